@@ -1,0 +1,34 @@
+#pragma once
+// Where the editor's random choices come from. Production reseeds from the clock;
+// tests hand in a fixed sequence.
+
+#include <cstdint>
+#include <random>
+
+namespace tavimo {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // Starts a new sequence, seeded from the clock in production.
+    virtual void reseed() = 0;
+    // Next value, uniform in [0, 1).
+    virtual double next() = 0;
+};
+
+// One of n outcomes: the integer part of n * r for the next draw r.
+int choose(RandomSource &random, int n);
+
+// Seeds from the system clock. Two reseeds within the same clock tick still give
+// different sequences, since a counter is mixed into every seed.
+class ClockRandomSource final : public RandomSource {
+public:
+    void reseed() override;
+    double next() override;
+
+private:
+    std::mt19937_64 engine_{};
+    std::uint64_t reseeds_ = 0;
+};
+
+}  // namespace tavimo
