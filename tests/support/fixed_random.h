@@ -22,8 +22,8 @@ public:
         return draws_[drawn++];
     }
 
-    std::size_t drawn = 0;   // draws handed out so far
-    std::size_t reseeds = 0; // calls of reseed()
+    std::size_t drawn = 0;    // draws handed out so far
+    std::size_t reseeds = 0;  // calls of reseed()
 
 private:
     std::vector<double> draws_;

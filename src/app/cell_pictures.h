@@ -1,0 +1,40 @@
+#pragma once
+// The three cell pictures ("0.bmp" off, "1.bmp" on, "ack.bmp" any), decoded once at
+// start-up from the program's folder. Redraws take them from memory, so a picture that
+// goes missing while the editor runs cannot end it.
+
+#include <QIcon>
+#include <QString>
+#include <optional>
+
+#include "app/editor_state.h"
+
+namespace tavimo {
+
+enum class CellPicture { Off, On, Any };
+
+class CellPictures {
+public:
+    // Loads the three pictures from programDir. On failure returns nothing and sets
+    // *error to a message naming the file that could not be read.
+    static std::optional<CellPictures> load(const QString &programDir, QString *error);
+
+    // The icon of a picture, ready to put on a button.
+    const QIcon &icon(CellPicture picture) const;
+    // Size of the pictures, in pixels.
+    QSize size() const { return size_; }
+
+    // Picture of a board cell: off for 0, on for every other value.
+    static CellPicture forBoard(Value value);
+    // Picture of a pattern cell: off for 0, on for 1, any for every other value.
+    static CellPicture forPattern(Value value);
+
+private:
+    CellPictures() = default;
+    QIcon off_;
+    QIcon on_;
+    QIcon any_;
+    QSize size_;
+};
+
+}  // namespace tavimo

@@ -1,0 +1,116 @@
+#include "app/controls.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace tavimo {
+
+namespace {
+
+// Moves focus within a grid of buttons on the arrow keys.
+class GridNavigation final : public QObject {
+public:
+    GridNavigation(std::vector<QAbstractButton *> cells, int columns, QObject *parent)
+        : QObject(parent), cells_(std::move(cells)), columns_(columns) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int index = indexOf(watched);
+        if (index < 0)
+            return false;
+        const int rows = static_cast<int>(cells_.size()) / columns_;
+        int row = index / columns_;
+        int column = index % columns_;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+            case Qt::Key_Left:
+                column = std::max(column - 1, 0);
+                break;
+            case Qt::Key_Right:
+                column = std::min(column + 1, columns_ - 1);
+                break;
+            case Qt::Key_Up:
+                row = std::max(row - 1, 0);
+                break;
+            case Qt::Key_Down:
+                row = std::min(row + 1, rows - 1);
+                break;
+            default:
+                return false;
+        }
+        cells_[row * columns_ + column]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    int indexOf(QObject *object) const {
+        for (std::size_t i = 0; i < cells_.size(); ++i)
+            if (cells_[i] == object)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    std::vector<QAbstractButton *> cells_;
+    int columns_ = 1;
+};
+
+}  // namespace
+
+QRect fromTwips(int left, int top, int width, int height) {
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+            height / kTwipsPerPixel};
+}
+
+void setFace(QWidget *widget, const QColor &face) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::Base, face);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,
+                        const QRect &rect) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setGeometry(rect);
+    button->setAutoDefault(false);
+    setFace(button, kControlFace);
+    return button;
+}
+
+QPushButton *makeCellButton(QWidget *parent, const QString &objectName, const QRect &rect,
+                            const QSize &iconSize) {
+    QPushButton *button = makeButton(parent, objectName, QString(), rect);
+    button->setIconSize(iconSize);
+    return button;
+}
+
+QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QString &caption,
+                         const QRect &rect) {
+    auto *option = new QRadioButton(caption, parent);
+    option->setObjectName(objectName);
+    option->setGeometry(rect);
+    setFace(option, kControlFace);
+    return option;
+}
+
+void addGridNavigation(const std::vector<QAbstractButton *> &cells, int columns) {
+    if (cells.empty())
+        return;
+    auto *navigation = new GridNavigation(cells, columns, cells.front()->parent());
+    for (QAbstractButton *cell : cells)
+        cell->installEventFilter(navigation);
+}
+
+QString memberName(const char *array, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+}  // namespace tavimo

@@ -1,0 +1,48 @@
+#pragma once
+// Building the window's controls at their designed places. The design is drawn in twips,
+// 15 to a pixel; positions are relative to the control's container.
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QAbstractButton;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace tavimo {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// Face colours of the design: captioned controls and frames, and the two text boxes.
+inline const QColor kControlFace{192, 192, 192};
+inline const QColor kTextFace{224, 224, 224};
+
+// A rectangle given in twips, in pixels.
+QRect fromTwips(int left, int top, int width, int height);
+
+// Gives a widget a solid face colour of its own.
+void setFace(QWidget *widget, const QColor &face);
+
+// A captioned push button named objectName at rect (pixels) inside parent.
+QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,
+                        const QRect &rect);
+
+// A cell button without caption that shows a picture of iconSize.
+QPushButton *makeCellButton(QWidget *parent, const QString &objectName, const QRect &rect,
+                            const QSize &iconSize);
+
+// An option (radio) button named objectName at rect inside parent.
+QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QString &caption,
+                         const QRect &rect);
+
+// Lets the arrow keys move the focus between buttons laid out row by row in a grid of
+// the given number of columns.
+void addGridNavigation(const std::vector<QAbstractButton *> &cells, int columns);
+
+// The object name of member index of a control array, as in "Command1(9)".
+QString memberName(const char *array, int index);
+
+}  // namespace tavimo

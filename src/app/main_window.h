@@ -1,0 +1,66 @@
+#pragma once
+// The window "Tavimo editer" (Form1): it owns the editor state for as long as it lives,
+// places every control as designed, and runs the handlers of the controls that sit on
+// the window itself (mode, trial step, restore, port menu). The board and the condition
+// editor handle their own controls (BoardPanel, ConditionPanel).
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "app/cell_pictures.h"
+#include "app/editor_state.h"
+#include "app/random_source.h"
+
+class QAction;
+class QButtonGroup;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tavimo {
+
+class BoardPanel;
+class ConditionPanel;
+
+// What the window uses from the outside world; tests hand in their own.
+struct WindowServices {
+    std::unique_ptr<RandomSource> random;  // null: seeded from the clock
+};
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(const CellPictures &pictures, QWidget *parent = nullptr);
+    MainWindow(const CellPictures &pictures, WindowServices services, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The editor state, for reading.
+    const EditorState &state() const { return state_; }
+
+    // Shows the whole state: every board cell, the mode and the current page.
+    void showProject();
+    // Writes text into the message line.
+    void showMessage(const QString &text);
+
+private:
+    void buildControls();
+    void buildMenus();
+    // Chooses mode option i from the program; its handler runs as for a click.
+    void chooseMode(int i);
+    void option1Click(int i);  // mode
+    void command13Click();     // trial step
+    void command14Click();     // restore
+    void comClick(int i);      // port menu
+
+    EditorState state_;
+    const CellPictures &pictures_;
+    WindowServices services_;
+    BoardPanel *frame1_ = nullptr;
+    ConditionPanel *frame2_ = nullptr;
+    QButtonGroup *option1_ = nullptr;
+    QPlainTextEdit *text1_ = nullptr;
+    std::array<QAction *, kPortCount + 1> com_{};  // com_[1..9]
+};
+
+}  // namespace tavimo

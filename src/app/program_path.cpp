@@ -1,0 +1,13 @@
+#include "app/program_path.h"
+
+namespace tavimo {
+
+std::string programFilePath(std::string_view folder, std::string_view fileName, char separator) {
+    std::string path(folder);
+    if (path.empty() || path.back() != separator)
+        path += separator;
+    path += fileName;
+    return path;
+}
+
+}  // namespace tavimo

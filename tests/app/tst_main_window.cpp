@@ -1,0 +1,208 @@
+// The window as designed: every control at its place with its caption, the start-up
+// state, the mode switch, the trial buttons and the port menu, driven by real clicks.
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "support/board_text.h"
+#include "window_fixture.h"
+
+using namespace tavimo;
+using namespace tavimo::test;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsStandAsDesigned_data();
+    void controlsStandAsDesigned();
+    void cellButtonsStandInTheirGrid();
+    void startsEmpty();
+    void modeSwitchDisablesConditionFrame();
+    void trialStepAndRestore();
+    void portMenuMovesTheCheckMark();
+    void fileMenuHoldsTheProjectCommands();
+};
+
+void TestMainWindow::controlsStandAsDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");  // left, top, width, height
+
+    auto row = [](const char *name, const char *caption, int l, int t, int w, int h) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption)
+                            << QRect(l, t, w, h);
+    };
+    row("Option1(0)", "通常モード", 360, 120, 1215, 375);
+    row("Option1(1)", "ライフゲームモード", 1800, 120, 1815, 375);
+    row("Frame1", "本体", 120, 840, 4335, 5055);
+    row("Frame2", "条件", 4680, 840, 3135, 4335);
+    row("Command13", "ためしに動かす", 4680, 5280, 1455, 615);
+    row("Command14", "元にもどす", 6240, 5280, 1575, 615);
+    row("Command15", "データ転送", 4680, 6120, 1455, 615);
+    row("Command16", "データ読み込み", 6240, 6120, 1575, 615);
+    row("Text1", "", 120, 6120, 4335, 855);
+    row("Command5", "ランダム", 240, 4200, 975, 615);
+    row("Command2", "すべてOFF(0)", 1200, 4200, 975, 615);
+    row("Command3", "すべてON(1)", 2160, 4200, 975, 615);
+    row("Command4", "反転", 3120, 4200, 975, 615);
+    row("Command12", "←", 120, 240, 375, 375);
+    row("Text2", "1/1", 600, 240, 735, 375);
+    row("Command11", "→", 1440, 240, 375, 375);
+    row("Command7", "ランダム", 1680, 840, 1335, 495);
+    row("Command8", "すべて0FF(0)", 1680, 1320, 1335, 495);
+    row("Command9", "すべてON(1)", 1680, 1800, 1335, 495);
+    row("Command10", "すべて任意(*)", 1680, 2280, 1335, 495);
+    row("Option3(0)", "ON(1)", 120, 2400, 1455, 375);
+    row("Option3(1)", "OFF(0)", 120, 2760, 1455, 375);
+    row("Option3(2)", "反転", 120, 3120, 1455, 375);
+    row("Option3(3)", "ランダム", 120, 3480, 1455, 375);
+    row("Option3(4)", "何もしない", 120, 3840, 1455, 375);
+}
+
+// Captions exactly as written and places in twips at 15 to the pixel, relative to the
+// container (the client area, or the frame that holds the control).
+void TestMainWindow::controlsStandAsDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    WindowFixture f;
+    QWidget *control = f.control(name);
+    QCOMPARE(control->geometry(),
+             QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        QCOMPARE(button->text(), caption);
+    else if (auto *frame = qobject_cast<QGroupBox *>(control))
+        QCOMPARE(frame->title(), caption);
+    else if (auto *line = qobject_cast<QLineEdit *>(control))
+        QCOMPARE(line->text(), caption);
+    else
+        QCOMPARE(qobject_cast<QPlainTextEdit *>(control)->toPlainText(), caption);
+}
+
+void TestMainWindow::cellButtonsStandInTheirGrid() {
+    WindowFixture f;
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Tavimo editer"));
+    QVERIFY(!f.window->windowIcon().isNull());
+    QCOMPARE(f.window->centralWidget()->size(), QSize(542, 477));
+    QCOMPARE(f.window->minimumSize(), f.window->maximumSize());  // not resizable
+    for (int n = 0; n < 64; ++n) {
+        QAbstractButton *cell = f.button(QStringLiteral("Command1(%1)").arg(n));
+        QCOMPARE(cell->parentWidget()->objectName(), QStringLiteral("Frame1"));
+        QCOMPARE(cell->geometry(),
+                 QRect((240 + 480 * (n % 8)) / 15, (240 + 480 * (n / 8)) / 15, 33, 33));
+        QVERIFY(cell->text().isEmpty());
+        QVERIFY(!cell->accessibleName().isEmpty());
+    }
+    for (int k = 0; k < 9; ++k) {
+        QAbstractButton *cell = f.button(QStringLiteral("Command6(%1)").arg(k));
+        QCOMPARE(cell->parentWidget()->objectName(), QStringLiteral("Frame2"));
+        QCOMPARE(cell->geometry(),
+                 QRect((120 + 480 * (k % 3)) / 15, (840 + 480 * (k / 3)) / 15, 33, 33));
+        QVERIFY(cell->text().isEmpty());
+    }
+}
+
+void TestMainWindow::startsEmpty() {
+    WindowFixture f;
+    for (int n = 0; n < 64; ++n)
+        QCOMPARE(f.picture(QStringLiteral("Command1(%1)").arg(n)), CellPicture::Off);
+    for (int k = 0; k < 9; ++k)
+        QCOMPARE(f.picture(QStringLiteral("Command6(%1)").arg(k)), CellPicture::Any);
+    QCOMPARE(f.control<QLineEdit>("Text2")->text(), QStringLiteral("1/1"));
+    QVERIFY(f.control<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
+    QVERIFY(f.button("Option3(4)")->isChecked());
+    QVERIFY(f.button("Option1(0)")->isChecked());
+    QVERIFY(f.control("Frame2")->isEnabled());
+    QCOMPARE(f.state(), EditorState{});
+}
+
+void TestMainWindow::modeSwitchDisablesConditionFrame() {
+    WindowFixture f;
+    f.click("Command6(4)");  // centre OFF
+    f.click("Option3(0)");
+    f.click("Option1(1)");
+    QCOMPARE(f.state().mode, kModeLife);
+    QVERIFY(!f.control("Frame2")->isEnabled());
+    QVERIFY(!f.button("Command6(0)")->isEnabled());
+    QVERIFY(!f.button("Command11")->isEnabled());
+    QVERIFY(f.button("Option1(0)")->isEnabled());
+    f.click("Command6(4)");  // refused while disabled
+    QCOMPARE(f.state().conditions.patterns[1].at(4), kPatternOff);
+
+    f.click("Option1(0)");
+    QCOMPARE(f.state().mode, kModeNormal);
+    QVERIFY(f.button("Command6(4)")->isEnabled());
+    QCOMPARE(f.state().conditions.patterns[1].at(4), kPatternOff);
+    QCOMPARE(f.state().conditions.actions[1], kActionOn);
+    QVERIFY(f.button("Option3(0)")->isChecked());
+}
+
+// One page "every cell, invert" on an empty board: a step turns all on, two steps all
+// off again; a restore returns the board from before the first of them.
+void TestMainWindow::trialStepAndRestore() {
+    WindowFixture f;
+    f.click("Command1(0)");
+    f.click("Option3(2)");
+    f.click("Command13");
+    QCOMPARE(boardText(f.state().board),
+             QStringList({".#######", "########", "########", "########", "########", "########",
+                          "########", "########"}));
+    QCOMPARE(f.picture("Command1(0)"), CellPicture::Off);
+    QCOMPARE(f.picture("Command1(63)"), CellPicture::On);
+    f.click("Command13");
+    f.click("Command14");
+    QCOMPARE(boardText(f.state().board),
+             QStringList({"#.......", "........", "........", "........", "........", "........",
+                          "........", "........"}));
+    QCOMPARE(f.picture("Command1(0)"), CellPicture::On);
+    QCOMPARE(f.picture("Command1(1)"), CellPicture::Off);
+
+    f.click("Option1(1)");  // life: the single cell dies
+    f.click("Command13");
+    QCOMPARE(f.state().board, Board{});
+    QCOMPARE(f.picture("Command1(0)"), CellPicture::Off);
+}
+
+void TestMainWindow::portMenuMovesTheCheckMark() {
+    WindowFixture f;
+    auto checked = [&f] {
+        QList<int> ports;
+        for (int i = 1; i <= 9; ++i)
+            if (f.control<QAction>(QStringLiteral("com(%1)").arg(i))->isChecked())
+                ports << i;
+        return ports;
+    };
+    QCOMPARE(checked(), QList<int>{1});
+    auto *portnum = f.control<QMenu>("portnum");
+    QCOMPARE(portnum->title(), QStringLiteral("ポート番号"));
+    for (int i = 1; i <= 9; ++i)
+        QCOMPARE(f.control<QAction>(QStringLiteral("com(%1)").arg(i))->text(),
+                 QStringLiteral("COM%1").arg(i));
+    f.control<QAction>("com(3)")->trigger();
+    QCOMPARE(checked(), QList<int>{3});
+    QCOMPARE(f.state().portNumber, 3);
+    f.control<QAction>("com(3)")->trigger();  // the checked port again
+    QCOMPARE(checked(), QList<int>{3});
+    QCOMPARE(f.state().portNumber, 3);
+}
+
+void TestMainWindow::fileMenuHoldsTheProjectCommands() {
+    WindowFixture f;
+    auto *file = f.control<QMenu>("file");
+    QCOMPARE(file->title(), QStringLiteral("ファイル"));
+    QStringList captions;
+    for (QAction *action : file->actions())
+        captions << action->text();
+    QCOMPARE(captions, QStringList({"新規作成", "開く...", "上書き保存", "名前をつけて保存"}));
+    QCOMPARE(f.window->menuBar()->actions().size(), 2);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

@@ -1,0 +1,88 @@
+#pragma once
+// Fixtures of the trial run tests: condition pages written as text, a random source that
+// logs its calls, and boards used by several tests.
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "app/random_source.h"
+#include "support/board_text.h"
+#include "support/fixed_random.h"
+
+namespace tavimo::test {
+
+// One condition page of a test: slot, pattern (nine characters, top row first: '#' on,
+// '.' off, '*' any) and action.
+struct TestPage {
+    int page = 1;
+    QString pattern;
+    Value action = kActionNothing;
+};
+
+// The pattern written as nine characters, top row first.
+inline Pattern patternFrom(const QString &text) {
+    Pattern pattern;
+    for (int k = 0; k < kPatternCells; ++k) {
+        const QChar ch = text[k];
+        pattern.at(k) = ch == QLatin1Char('#')   ? kPatternOn
+                        : ch == QLatin1Char('.') ? kPatternOff
+                                                 : kPatternAny;
+    }
+    return pattern;
+}
+
+// A normal-mode state holding pages and board; every other slot does nothing.
+inline EditorState normalState(const QList<TestPage> &pages, const QStringList &board) {
+    EditorState state;
+    for (const TestPage &entry : pages) {
+        state.conditions.patterns[entry.page] = patternFrom(entry.pattern);
+        state.conditions.actions[entry.page] = entry.action;
+    }
+    state.board = boardFrom(board);
+    return state;
+}
+
+// Records every reseed as 'r' and every draw as 'd', handing out fixed draws.
+class LoggingRandom final : public RandomSource {
+public:
+    explicit LoggingRandom(std::vector<double> draws) : inner_(std::move(draws)) {}
+    void reseed() override {
+        log += QLatin1Char('r');
+        inner_.reseed();
+    }
+    double next() override {
+        log += QLatin1Char('d');
+        return inner_.next();
+    }
+
+    QString log;
+
+private:
+    FixedRandom inner_;
+};
+
+inline const QString kAny = QStringLiteral("*********");
+inline const QString kCentreOn = QStringLiteral("****#****");
+inline const QString kCentreOff = QStringLiteral("****.****");
+
+inline const QStringList kAllOff{"........", "........", "........", "........",
+                                 "........", "........", "........", "........"};
+inline const QStringList kAllOn{"########", "########", "########", "########",
+                                "########", "########", "########", "########"};
+inline const QStringList kMixed{"#......#", ".#......", "..##....", "........",
+                                "....#...", "........", "......#.", "#......#"};
+inline const QStringList kMixedInverted{".######.", "#.######", "##..####", "########",
+                                        "####.###", "########", "######.#", ".######."};
+
+inline const QStringList kGlider{".#......", "..#.....", "###.....", "........",
+                                 "........", "........", "........", "........"};
+
+}  // namespace tavimo::test
+
+Q_DECLARE_METATYPE(tavimo::test::TestPage)
