@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 
 namespace tavimo {
@@ -59,6 +62,20 @@ private:
     int columns_ = 1;
 };
 
+// Shrinks the caption's font, a pixel at a time, until the caption fits beside the room
+// the control needs for itself (bevel, indicator).
+void fitCaption(QAbstractButton *button, int reserved) {
+    QFont font = button->font();
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    constexpr int kSmallestPixelSize = 9;
+    while (font.pixelSize() > kSmallestPixelSize &&
+           QFontMetrics(font).horizontalAdvance(button->text()) + reserved > button->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != button->font())
+        button->setFont(font);
+}
+
 }  // namespace
 
 QRect fromTwips(int left, int top, int width, int height) {
@@ -82,6 +99,7 @@ QPushButton *makeButton(QWidget *parent, const QString &objectName, const QStrin
     button->setGeometry(rect);
     button->setAutoDefault(false);
     setFace(button, kControlFace);
+    fitCaption(button, 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button));
     return button;
 }
 
@@ -98,6 +116,10 @@ QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QStri
     option->setObjectName(objectName);
     option->setGeometry(rect);
     setFace(option, kControlFace);
+    QStyle *style = option->style();
+    fitCaption(option, style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+                           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
+                           4);
     return option;
 }
 

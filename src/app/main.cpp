@@ -1,20 +1,16 @@
 // The editor: loads the cell pictures from the program's folder, then shows the window.
+// A picture that cannot be read stops it here, before the window shows.
 
 #include <QApplication>
-#include <QFont>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "app/cell_pictures.h"
+#include "app/look.h"
 #include "app/main_window.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont font(QStringList{QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
-                           QStringLiteral("sans-serif")},
-               9);
-    QApplication::setFont(font);
+    tavimo::applyLook();
 
     QString error;
     const auto pictures =

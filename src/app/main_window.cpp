@@ -15,6 +15,8 @@
 #include "board/board_panel.h"
 #include "conditions/condition_edit.h"
 #include "conditions/condition_panel.h"
+#include "project/file_commands.h"
+#include "project/qt_file_dialog.h"
 #include "trial/trial_step.h"
 
 namespace tavimo {
@@ -51,6 +53,9 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     : QMainWindow(parent), pictures_(pictures), services_(std::move(services)) {
     if (!services_.random)
         services_.random = std::make_unique<ClockRandomSource>();
+    if (!services_.fileDialog)
+        services_.fileDialog = std::make_unique<QtFileDialog>(this);
+    files_ = std::make_unique<FileCommands>(state_, *services_.fileDialog, *this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavimo editer"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
@@ -110,16 +115,22 @@ void MainWindow::buildMenus() {
         const char *name;
         const char *caption;
         QKeySequence::StandardKey shortcut;
+        void (FileCommands::*command)();
     } fileItems[] = {
-        {"newfile", "新規作成", QKeySequence::New},
-        {"openfile", "開く...", QKeySequence::Open},
-        {"savefile", "上書き保存", QKeySequence::Save},
-        {"savenewfile", "名前をつけて保存", QKeySequence::SaveAs},
+        {"newfile", "新規作成", QKeySequence::New, &FileCommands::newFile},
+        {"openfile", "開く...", QKeySequence::Open, &FileCommands::openFile},
+        {"savefile", "上書き保存", QKeySequence::Save, &FileCommands::saveFile},
+        {"savenewfile", "名前をつけて保存", QKeySequence::SaveAs, &FileCommands::saveFileAs},
     };
     for (const auto &item : fileItems) {
         QAction *action = file->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QLatin1String(item.name));
-        action->setShortcut(item.shortcut);
+        action->setShortcuts(item.shortcut);
+        // Some desktops bind no key to Save As; the editor still offers one.
+        if (action->shortcuts().isEmpty() && item.shortcut == QKeySequence::SaveAs)
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        const auto command = item.command;
+        connect(action, &QAction::triggered, this, [this, command] { (files_.get()->*command)(); });
     }
 
     QMenu *portnum = menuBar()->addMenu(QStringLiteral("ポート番号"));

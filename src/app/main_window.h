@@ -11,6 +11,8 @@
 #include "app/cell_pictures.h"
 #include "app/editor_state.h"
 #include "app/random_source.h"
+#include "project/file_dialog.h"
+#include "project/project_view.h"
 
 class QAction;
 class QButtonGroup;
@@ -21,13 +23,15 @@ namespace tavimo {
 
 class BoardPanel;
 class ConditionPanel;
+class FileCommands;
 
 // What the window uses from the outside world; tests hand in their own.
 struct WindowServices {
-    std::unique_ptr<RandomSource> random;  // null: seeded from the clock
+    std::unique_ptr<RandomSource> random;    // null: seeded from the clock
+    std::unique_ptr<FileDialog> fileDialog;  // null: the desktop's file dialog
 };
 
-class MainWindow final : public QMainWindow {
+class MainWindow final : public QMainWindow, public ProjectView {
     Q_OBJECT
 
 public:
@@ -39,9 +43,9 @@ public:
     const EditorState &state() const { return state_; }
 
     // Shows the whole state: every board cell, the mode and the current page.
-    void showProject();
+    void showProject() override;
     // Writes text into the message line.
-    void showMessage(const QString &text);
+    void showMessage(const QString &text) override;
 
 private:
     void buildControls();
@@ -58,6 +62,7 @@ private:
     WindowServices services_;
     BoardPanel *frame1_ = nullptr;
     ConditionPanel *frame2_ = nullptr;
+    std::unique_ptr<FileCommands> files_;
     QButtonGroup *option1_ = nullptr;
     QPlainTextEdit *text1_ = nullptr;
     std::array<QAction *, kPortCount + 1> com_{};  // com_[1..9]

@@ -13,6 +13,7 @@
 #include "app/cell_pictures.h"
 #include "app/main_window.h"
 #include "support/fixed_random.h"
+#include "support/scripted_dialog.h"
 
 namespace tavimo::test {
 
@@ -25,8 +26,11 @@ public:
             qFatal("%s", qPrintable(error));
         auto source = std::make_unique<FixedRandom>(std::move(draws));
         random = source.get();
+        auto scripted = std::make_unique<ScriptedDialog>();
+        dialog = scripted.get();
         WindowServices services;
         services.random = std::move(source);
+        services.fileDialog = std::move(scripted);
         window = std::make_unique<MainWindow>(*pictures, std::move(services));
         window->show();
         window->activateWindow();
@@ -68,6 +72,7 @@ public:
 
     std::optional<CellPictures> pictures;
     FixedRandom *random = nullptr;
+    ScriptedDialog *dialog = nullptr;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -1,0 +1,153 @@
+#include "project/file_commands.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "project/project_format.h"
+
+namespace tavimo {
+
+namespace {
+
+// The message of a failed Open or save: the file's name and the problem. Both are put in
+// at once, so that a name holding "%2" stays as it is.
+QString openFailure(const QString &name, const QString &problem) {
+    return QStringLiteral("「%1」を開けませんでした：%2").arg(QFileInfo(name).fileName(), problem);
+}
+
+QString saveFailure(const QString &name, const QString &problem, bool existed) {
+    const QString kept = existed ? QStringLiteral("（元のファイルは変わっていません）") : QString();
+    return QStringLiteral("「%1」に保存できませんでした：%2%3")
+        .arg(QFileInfo(name).fileName(), problem, kept);
+}
+
+// Why a file could not be opened for reading, in the user's words.
+QString openProblem(const QString &name, const QFile &file) {
+    const QFileInfo info(name);
+    if (!info.exists())
+        return QStringLiteral("ファイルが見つかりません");
+    if (info.isDir())
+        return QStringLiteral("ファイルではなくフォルダーです");
+    if (file.error() == QFileDevice::PermissionsError)
+        return QStringLiteral("読み取りが許可されていません");
+    return QStringLiteral("ファイルを開けません");
+}
+
+// The whole file, or empty with problem set; never more than the bound is read.
+QByteArray readBounded(const QString &name, QString &problem) {
+    QFile file(name);
+    if (QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly)) {
+        problem = openProblem(name, file);
+        return {};
+    }
+    QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        problem = QStringLiteral("読み込みの途中でエラーが起きました");
+        return {};
+    }
+    if (bytes.size() > kMaxProjectFileBytes) {
+        problem = QStringLiteral("プロジェクトファイルとしては大きすぎます（1MB まで）");
+        return {};
+    }
+    return bytes;
+}
+
+// Why a save could not even begin, in the user's words.
+QString saveOpenProblem(const QString &name) {
+    const QFileInfo info(name);
+    if (info.isDir())
+        return QStringLiteral("同じ名前のフォルダーがあります");
+    if (!info.absoluteDir().exists())
+        return QStringLiteral("保存先のフォルダーがありません");
+    return QStringLiteral("保存先に書き込めません（書き込みが許可されていない可能性があります）");
+}
+
+}  // namespace
+
+void FileCommands::newFile() {
+    state_.resetProject();
+    succeed();
+    view_.showProject();
+}
+
+void FileCommands::openFile() {
+    const QString name = dialog_.askOpen(projectFileFilter());
+    if (name.isEmpty()) {
+        state_.savefilename.clear();
+        return;
+    }
+    QString problem;
+    const QByteArray bytes = readBounded(name, problem);
+    if (!problem.isEmpty())
+        return fail(openFailure(name, problem));
+    ProjectReadResult result =
+        readProject(std::string_view(bytes.constData(), std::size_t(bytes.size())), state_);
+    if (!result.ok())
+        return fail(openFailure(name, QString::fromStdString(result.error.text)));
+
+    state_ = std::move(*result.state);
+    state_.savefilename = name.toStdString();
+    // The opened board is a new start: the next trial step takes it as its restore point.
+    state_.snapshotTaken = 0;
+    succeed();
+    view_.showProject();
+}
+
+void FileCommands::saveFile() {
+    if (state_.savefilename.empty())
+        return saveFileAs();
+    write(QString::fromStdString(state_.savefilename));
+}
+
+void FileCommands::saveFileAs() {
+    const std::string previous = state_.savefilename;
+    const QString name = dialog_.askSave(projectFileFilter());
+    state_.savefilename = name.toStdString();
+    if (name.isEmpty())
+        return;
+    // A file that was not written does not become the project's file.
+    if (!write(name))
+        state_.savefilename = previous;
+}
+
+bool FileCommands::write(const QString &name) {
+    const std::string bytes = writeProject(state_);
+    const bool existed = QFileInfo(name).isFile();
+
+    // The new text goes to a file beside the old one, which it replaces only when complete.
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        fail(saveFailure(name, saveOpenProblem(name), existed));
+        return false;
+    }
+    // The buffer is flushed and checked before the commit, since the commit alone would
+    // take a failed flush for success and put a cut-off file in place of the old one.
+    const auto size = qint64(bytes.size());
+    if (file.write(bytes.data(), size) != size || !file.flush() || !file.commit()) {
+        const QString problem =
+            QStringLiteral("書き込みに失敗しました（ディスクの空きが足りない可能性があります）");
+        fail(saveFailure(name, problem, existed));
+        return false;
+    }
+    succeed();
+    return true;
+}
+
+void FileCommands::fail(const QString &text) {
+    view_.showMessage(text);
+    showingError_ = true;
+}
+
+void FileCommands::succeed() {
+    // An earlier failure no longer holds once a file command has done its work.
+    if (std::exchange(showingError_, false))
+        view_.showMessage(QString());
+}
+
+}  // namespace tavimo

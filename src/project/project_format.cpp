@@ -1,0 +1,154 @@
+#include "project/project_format.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <span>
+
+#include "project/field_reader.h"
+
+namespace tavimo {
+
+namespace {
+
+constexpr int kBoardFieldsPerLine = 16;
+
+// The action as its file field shows it, and back: 0 and 1 change places.
+Value exchangeOnOff(Value action) {
+    if (action == kActionOn)
+        return kActionOff;
+    if (action == kActionOff)
+        return kActionOn;
+    return action;
+}
+
+void appendLine(std::string &out, std::span<const Value> values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += std::to_string(values[i]);
+    }
+    out += "\r\n";
+}
+
+// The two lines of one page slot: its nine pattern cells, then its action field.
+void appendPage(std::string &out, const Pattern &pattern, Value actionField) {
+    std::array<Value, kPatternCells> cells{};
+    for (int k = 0; k < kPatternCells; ++k)
+        cells[k] = pattern.at(k);
+    appendLine(out, cells);
+    appendLine(out, std::array{actionField});
+}
+
+// The values a field may hold, with the name the user knows it by.
+struct Limits {
+    Value low = std::numeric_limits<Value>::min();
+    Value high = std::numeric_limits<Value>::max();
+    const char *name = nullptr;  // null: every 16-bit value is good
+};
+
+constexpr Limits kAnyValue{};
+constexpr Limits kModeLimits{kModeNormal, kModeLife, "モード"};
+constexpr Limits kPageCountLimits{0, kLastPage, "ページ数"};
+constexpr Limits kPatternLimits{kPatternOff, kPatternAny, "パターンのマス"};
+constexpr Limits kActionLimits{0, kActionCount - 1, "動作"};
+
+std::string placeOf(const Field &field) {
+    return std::to_string(field.line) + "行目の" + std::to_string(field.position) + "番目";
+}
+
+// Takes the fields one by one and keeps the first problem met; after a problem every
+// further take fails.
+class FieldTaker {
+public:
+    explicit FieldTaker(std::string_view text) : fields_(text) {}
+
+    // The next field as a value within limits; false once the file has failed.
+    bool take(Value &out, const Limits &limits) {
+        if (error_)
+            return false;
+        const Field field = fields_.next();
+        if (!field.present)
+            return fail(field, ProjectProblem::EndedEarly,
+                        "ファイルが途中で終わっています（" + placeOf(field) + "の値がありません）");
+        if (field.text.empty())
+            return fail(field, ProjectProblem::EmptyField, placeOf(field) + "の値が空です");
+        Value value = 0;
+        switch (parseValue(field.text, value)) {
+            case FieldValue::NotANumber:
+                return fail(field, ProjectProblem::NotANumber,
+                            placeOf(field) + "の値が整数ではありません");
+            case FieldValue::TooLarge:
+                return fail(field, ProjectProblem::TooLarge,
+                            placeOf(field) + "の値が -32768〜32767 の範囲を超えています");
+            case FieldValue::Number:
+                break;
+        }
+        if (value < limits.low || value > limits.high)
+            return fail(field, ProjectProblem::OutOfLimits,
+                        placeOf(field) + "の値 " + std::to_string(value) + " は" + limits.name +
+                            "として使えません（" + std::to_string(limits.low) + "〜" +
+                            std::to_string(limits.high) + "）");
+        out = value;
+        return true;
+    }
+
+    const std::optional<ProjectReadError> &error() const { return error_; }
+
+private:
+    bool fail(const Field &field, ProjectProblem problem, std::string text) {
+        error_ = ProjectReadError{problem, field.line, field.position, std::move(text)};
+        return false;
+    }
+
+    FieldReader fields_;
+    std::optional<ProjectReadError> error_;
+};
+
+}  // namespace
+
+std::string writeProject(const EditorState &state) {
+    // A count the slots cannot hold is written as the most they hold, so that the file
+    // always matches its header.
+    const Value pages = std::clamp<Value>(state.pageCount, 0, kLastPage);
+    std::string out;
+    appendLine(out, std::array<Value, 3>{state.mode, 1, pages});
+    for (int line = 0; line < kBoardCells / kBoardFieldsPerLine; ++line) {
+        std::array<Value, kBoardFieldsPerLine> cells{};
+        for (int i = 0; i < kBoardFieldsPerLine; ++i)
+            cells[i] = state.board.at(line * kBoardFieldsPerLine + i);
+        appendLine(out, cells);
+    }
+    // Slot 0 is no condition: its record is written as zeros whatever it holds.
+    Pattern offPattern;
+    offPattern.fill(kPatternOff);
+    appendPage(out, offPattern, 0);
+    for (int page = 1; page <= pages; ++page)
+        appendPage(out, state.conditions.patterns[page],
+                   exchangeOnOff(state.conditions.actions[page]));
+    return out;
+}
+
+ProjectReadResult readProject(std::string_view text, const EditorState &current) {
+    EditorState scratch = current;
+    FieldTaker fields(text);
+    Value shownPage = 0;  // the header's page field; the editor opens on page 1 anyway
+    fields.take(scratch.mode, kModeLimits);
+    fields.take(shownPage, kAnyValue);
+    fields.take(scratch.pageCount, kPageCountLimits);
+    for (int n = 0; n < kBoardCells; ++n)
+        fields.take(scratch.board.at(n), kAnyValue);
+    for (int slot = 0; slot <= scratch.pageCount && !fields.error(); ++slot) {
+        for (int k = 0; k < kPatternCells; ++k)
+            fields.take(scratch.conditions.patterns[slot].at(k), kPatternLimits);
+        Value action = 0;
+        if (fields.take(action, kActionLimits))
+            scratch.conditions.actions[slot] = exchangeOnOff(action);
+    }
+    if (fields.error())
+        return ProjectReadResult{std::nullopt, *fields.error()};
+    scratch.currentPage = 1;
+    return ProjectReadResult{std::move(scratch), {}};
+}
+
+}  // namespace tavimo

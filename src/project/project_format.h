@@ -1,0 +1,49 @@
+#pragma once
+// The project file: lines of comma-separated decimal integers, each line ending in CR LF.
+// Line 1 holds the mode, the page shown (always 1) and the page count; lines 2..5 the 64
+// board cells, sixteen a line; then for page slot 0 (always zeros) and each page 1..count
+// one line of nine pattern cells and one line with the page's action field, which is the
+// action with 0 and 1 exchanged.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/editor_state.h"
+
+namespace tavimo {
+
+// What made a project file unreadable.
+enum class ProjectProblem {
+    EndedEarly,   // the text ends before the last field
+    EmptyField,   // nothing between two separators
+    NotANumber,   // a field that is not a decimal integer
+    TooLarge,     // a number outside -32768..32767
+    OutOfLimits,  // a mode, page count, pattern cell or action field the editor cannot hold
+};
+
+// Where and why a project file could not be read.
+struct ProjectReadError {
+    ProjectProblem problem = ProjectProblem::EndedEarly;
+    int line = 1;      // line of the field, counted from 1
+    int position = 1;  // position of the field on its line, counted from 1
+    std::string text;  // the reason in Japanese (UTF-8), naming the line and the position
+};
+
+// Either the state read from a file or the reason the file was refused.
+struct ProjectReadResult {
+    std::optional<EditorState> state;  // present only when the whole file was good
+    ProjectReadError error;            // meaningful only when state is absent
+
+    bool ok() const { return state.has_value(); }
+};
+
+// The exact bytes of the project file of state.
+std::string writeProject(const EditorState &state);
+
+// The state that the project file text gives when read over current: mode, board, page
+// count, page slots 0..count and page 1 shown come from the file; every other field, and
+// the slots beyond the count, stay as in current. Content after the last field is ignored.
+ProjectReadResult readProject(std::string_view text, const EditorState &current);
+
+}  // namespace tavimo

@@ -1,0 +1,25 @@
+#include "project/qt_file_dialog.h"
+
+namespace tavimo {
+
+QFileDialog::Options QtFileDialog::options() {
+    return QFileDialog::HideNameFilterDetails;
+}
+
+QString QtFileDialog::askOpen(const QString &filter) {
+    return remember(QFileDialog::getOpenFileName(parent_, QStringLiteral("開く"), lastChosen_,
+                                                 filter, nullptr, options()));
+}
+
+QString QtFileDialog::askSave(const QString &filter) {
+    return remember(QFileDialog::getSaveFileName(parent_, QStringLiteral("名前をつけて保存"),
+                                                 lastChosen_, filter, nullptr, options()));
+}
+
+QString QtFileDialog::remember(const QString &chosen) {
+    if (!chosen.isEmpty())
+        lastChosen_ = chosen;
+    return chosen;
+}
+
+}  // namespace tavimo

@@ -1,0 +1,33 @@
+#pragma once
+// The file dialog of the desktop, opened over the main window. It starts at the file
+// last chosen in it.
+
+#include <QFileDialog>
+#include <QString>
+
+#include "project/file_dialog.h"
+
+class QWidget;
+
+namespace tavimo {
+
+class QtFileDialog final : public FileDialog {
+public:
+    explicit QtFileDialog(QWidget *parent) : parent_(parent) {}
+
+    // The options every showing uses: the filter list shows descriptions only.
+    static QFileDialog::Options options();
+
+    // The file the user chose to open with filter, or empty on cancel.
+    QString askOpen(const QString &filter) override;
+    // The name the user chose to save under with filter, or empty on cancel.
+    QString askSave(const QString &filter) override;
+
+private:
+    QString remember(const QString &chosen);
+
+    QWidget *parent_ = nullptr;
+    QString lastChosen_;  // where the next showing starts
+};
+
+}  // namespace tavimo

@@ -1,0 +1,234 @@
+// The project file: the bytes written, the layouts read, and the files refused.
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QTest>
+#include <string>
+
+#include "project/project_format.h"
+#include "project_fixtures.h"
+
+using namespace tavimo;
+using namespace tavimo::test;
+
+Q_DECLARE_METATYPE(tavimo::EditorState)
+Q_DECLARE_METATYPE(tavimo::ProjectProblem)
+
+namespace {
+
+QByteArray bytesOf(const std::string &text) {
+    return QByteArray::fromStdString(text);
+}
+
+ProjectReadResult read(const QByteArray &text, const EditorState &current) {
+    return readProject(std::string_view(text.constData(), std::size_t(text.size())), current);
+}
+
+// text with the field at line and position (both from 1) replaced by field.
+QByteArray withField(const QByteArray &text, int line, int position, const QByteArray &field) {
+    QByteArrayList lines = text.split('\n');
+    QByteArray &target = lines[line - 1];
+    const bool cr = target.endsWith('\r');
+    if (cr)
+        target.chop(1);
+    QByteArrayList fields = target.split(',');
+    fields[position - 1] = field;
+    target = fields.join(',') + (cr ? "\r" : "");
+    return lines.join('\n');
+}
+
+// current with what a file of source's project sets: mode, board, page count, slots
+// 0..count, page 1 shown.
+EditorState readOver(const EditorState &current, const EditorState &source) {
+    EditorState state = current;
+    state.mode = source.mode;
+    state.board = source.board;
+    state.pageCount = source.pageCount;
+    state.currentPage = 1;
+    setReadSlotZero(state);
+    for (int slot = 1; slot <= source.pageCount; ++slot)
+        setPage(state, slot, source.conditions.patterns[slot], source.conditions.actions[slot]);
+    return state;
+}
+
+// A state whose every field differs from what a file sets, slot 0 and slots 3..16 included.
+EditorState busyState() {
+    EditorState state = richProject();
+    state.portNumber = 4;
+    state.savefilename = "/somewhere/old.tvm";
+    setPage(state, 0, patternOf({1, 1, 1, 1, 1, 1, 1, 1, 1}), kActionInvert);
+    setPage(state, 12, patternOf({0, 1, 2, 0, 1, 2, 0, 1, 2}), kActionRandom);
+    return state;
+}
+
+}  // namespace
+
+class TestProjectFormat : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheExactBytes_data();
+    void writesTheExactBytes();
+    void readsTheFieldsWhateverTheLayout_data();
+    void readsTheFieldsWhateverTheLayout();
+    void roundTripKeepsTheProject_data();
+    void roundTripKeepsTheProject();
+    void lifeHeaderOpensOnPageOne();
+    void refusesBadFiles_data();
+    void refusesBadFiles();
+};
+
+void TestProjectFormat::writesTheExactBytes_data() {
+    QTest::addColumn<EditorState>("state");
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("new project") << EditorState{} << kNewProjectFile;
+
+    EditorState example = exampleProject();
+    example.currentPage = 2;
+    example.snapshotTaken = 1;
+    setPage(example, 0, patternOf({1, 1, 1, 1, 1, 1, 1, 1, 1}), kActionRandom);
+    setPage(example, 3, patternOf({0, 0, 0, 0, 0, 0, 0, 0, 0}), kActionOn);
+    QTest::newRow("example on page 2, slot 0 and slot 3 in use") << example << kExampleFile;
+
+    EditorState noPages;
+    noPages.pageCount = 0;
+    QByteArray noPagesFile = kNewProjectFile;
+    noPagesFile.chop(QByteArray("2,2,2,2,2,2,2,2,2\r\n4\r\n").size());
+    noPagesFile[4] = '0';
+    QTest::newRow("no pages") << noPages << noPagesFile;
+}
+
+void TestProjectFormat::writesTheExactBytes() {
+    QFETCH(EditorState, state);
+    QFETCH(QByteArray, file);
+    QCOMPARE(bytesOf(writeProject(state)), file);
+}
+
+void TestProjectFormat::readsTheFieldsWhateverTheLayout_data() {
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray &f = kExampleFile;
+
+    QTest::newRow("as written") << f;
+    QTest::newRow("LF line ends") << QByteArray(f).replace("\r\n", "\n");
+    QTest::newRow("CR line ends") << QByteArray(f).replace("\r\n", "\r");
+    QTest::newRow("one field a line") << QByteArray(f).replace(",", "\r\n");
+    QTest::newRow("all on one line") << QByteArray(f).replace("\r\n", ",").chopped(1);
+    QTest::newRow("blanks and tabs around fields")
+        << QByteArray(f).replace(",", " ,\t").replace("\r\n", "  \r\n\t");
+    QTest::newRow("blank lines between") << QByteArray(f).replace("\r\n", "\r\n\r\n \t\n");
+    QTest::newRow("no line end after the last field") << f.chopped(2);
+    QTest::newRow("content after the last field") << f + "9,x,\r\n\0junk";
+    QTest::newRow("leading zeros and minus zero")
+        << withField(withField(f, 1, 1, "-0"), 1, 3, "0002");
+}
+
+void TestProjectFormat::readsTheFieldsWhateverTheLayout() {
+    QFETCH(QByteArray, file);
+    // Slots 3..16, beyond the file's two pages, keep what they held.
+    const EditorState current = busyState();
+    const ProjectReadResult result = read(file, current);
+    QVERIFY2(result.ok(), result.error.text.c_str());
+    QCOMPARE(describe(*result.state), describe(readOver(current, exampleProject())));
+}
+
+void TestProjectFormat::roundTripKeepsTheProject_data() {
+    QTest::addColumn<EditorState>("saved");
+
+    QTest::newRow("nine mixed pages, life mode, shown on page 3") << richProject();
+
+    EditorState noPages = richProject();
+    noPages.pageCount = 0;
+    QTest::newRow("no pages") << noPages;
+
+    EditorState allSlots = richProject();
+    allSlots.pageCount = kLastPage;
+    for (int slot = 10; slot <= kLastPage; ++slot)
+        setPage(allSlots, slot, patternOf({0, 1, 0, 1, 2, 1, 0, 1, 0}), Value(slot % 5));
+    QTest::newRow("all sixteen slots") << allSlots;
+}
+
+void TestProjectFormat::roundTripKeepsTheProject() {
+    QFETCH(EditorState, saved);
+    const QByteArray file = bytesOf(writeProject(saved));
+    const EditorState current = busyState();
+    const ProjectReadResult result = read(file, current);
+    QVERIFY2(result.ok(), result.error.text.c_str());
+    QCOMPARE(describe(*result.state), describe(readOver(current, saved)));
+    QCOMPARE(bytesOf(writeProject(*result.state)), file);
+}
+
+void TestProjectFormat::lifeHeaderOpensOnPageOne() {
+    const ProjectReadResult result =
+        read(withField(withField(kExampleFile, 1, 1, "1"), 1, 2, "5"), EditorState{});
+    QVERIFY2(result.ok(), result.error.text.c_str());
+    QCOMPARE(result.state->mode, kModeLife);
+    QCOMPARE(QString::fromStdString(pageIndicator(*result.state)), QStringLiteral("1/2"));
+}
+
+void TestProjectFormat::refusesBadFiles_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<ProjectProblem>("problem");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("position");
+    const QByteArray &n = kNewProjectFile;
+    using P = ProjectProblem;
+
+    QByteArray everyByte;
+    for (int b = 0; b < 256; ++b)
+        everyByte += char(b);
+
+    QTest::newRow("empty file") << QByteArray() << P::EndedEarly << 1 << 1;
+    QTest::newRow("only blank lines") << QByteArray("\r\n  \r\n\t\n") << P::EndedEarly << 4 << 1;
+    QTest::newRow("ends inside the header") << QByteArray("0,1") << P::EndedEarly << 1 << 3;
+    QTest::newRow("ends after the header") << QByteArray("0,1,1\r\n") << P::EndedEarly << 2 << 1;
+    QTest::newRow("ends inside the board")
+        << n.left(n.indexOf("\r\n", 7) + 2) + "0,0,0," << P::EndedEarly << 3 << 4;
+    QTest::newRow("ends before the last field") << n.chopped(3) << P::EndedEarly << 9 << 1;
+    QTest::newRow("fewer pages than the count")
+        << withField(n, 1, 3, "2") << P::EndedEarly << 10 << 1;
+    QTest::newRow("empty field") << withField(n, 2, 3, "") << P::EmptyField << 2 << 3;
+    QTest::newRow("comma before a line end") << withField(n, 1, 3, "1,") << P::EmptyField << 1 << 4;
+    QTest::newRow("letter") << withField(n, 2, 5, "a") << P::NotANumber << 2 << 5;
+    QTest::newRow("digit and letter") << withField(n, 4, 16, "1x") << P::NotANumber << 4 << 16;
+    QTest::newRow("blank inside a number") << withField(n, 8, 2, "2 2") << P::NotANumber << 8 << 2;
+    QTest::newRow("plus sign") << withField(n, 3, 1, "+1") << P::NotANumber << 3 << 1;
+    QTest::newRow("decimal point") << withField(n, 9, 1, "4.0") << P::NotANumber << 9 << 1;
+    QTest::newRow("NUL byte") << withField(n, 2, 1, QByteArray("\0", 1)) << P::NotANumber << 2 << 1;
+    QTest::newRow("bytes that are not text")
+        << withField(n, 1, 1, "\xff\xfe") << P::NotANumber << 1 << 1;
+    QTest::newRow("every byte value") << everyByte << P::NotANumber << 1 << 1;
+    QTest::newRow("seventeen digits")
+        << withField(n, 2, 2, "12345678901234567") << P::TooLarge << 2 << 2;
+    QTest::newRow("board cell 32768") << withField(n, 5, 16, "32768") << P::TooLarge << 5 << 16;
+    QTest::newRow("board cell -32769") << withField(n, 3, 7, "-32769") << P::TooLarge << 3 << 7;
+    QTest::newRow("mode 2") << withField(n, 1, 1, "2") << P::OutOfLimits << 1 << 1;
+    QTest::newRow("mode -1") << withField(n, 1, 1, "-1") << P::OutOfLimits << 1 << 1;
+    QTest::newRow("page count 17") << withField(n, 1, 3, "17") << P::OutOfLimits << 1 << 3;
+    QTest::newRow("page count -1") << withField(n, 1, 3, "-1") << P::OutOfLimits << 1 << 3;
+    QTest::newRow("slot 0 pattern cell 3") << withField(n, 6, 9, "3") << P::OutOfLimits << 6 << 9;
+    QTest::newRow("slot 0 action 5") << withField(n, 7, 1, "5") << P::OutOfLimits << 7 << 1;
+    QTest::newRow("pattern cell 3") << withField(n, 8, 5, "3") << P::OutOfLimits << 8 << 5;
+    QTest::newRow("pattern cell -1") << withField(n, 8, 1, "-1") << P::OutOfLimits << 8 << 1;
+    QTest::newRow("action 5") << withField(n, 9, 1, "5") << P::OutOfLimits << 9 << 1;
+    QTest::newRow("action -1") << withField(n, 9, 1, "-1") << P::OutOfLimits << 9 << 1;
+}
+
+void TestProjectFormat::refusesBadFiles() {
+    QFETCH(QByteArray, file);
+    QFETCH(ProjectProblem, problem);
+    QFETCH(int, line);
+    QFETCH(int, position);
+
+    const ProjectReadResult result = read(file, busyState());
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error.problem, problem);
+    QCOMPARE(result.error.line, line);
+    QCOMPARE(result.error.position, position);
+    const QString text = QString::fromStdString(result.error.text);
+    QVERIFY2(text.contains(QStringLiteral("%1行目の%2番目").arg(line).arg(position)),
+             qPrintable(text));
+}
+
+QTEST_APPLESS_MAIN(TestProjectFormat)
+#include "tst_project_format.moc"
