@@ -56,6 +56,12 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     if (!services_.fileDialog)
         services_.fileDialog = std::make_unique<QtFileDialog>(this);
     files_ = std::make_unique<FileCommands>(state_, *services_.fileDialog, *this);
+    if (!services_.link)
+        services_.link = std::make_unique<DeviceLink>();
+    DeviceLink *link = services_.link.get();
+    connect(link, &DeviceLink::busyChanged, this, &MainWindow::linkBusy);
+    connect(link, &DeviceLink::messageChanged, this, &MainWindow::showMessage);
+    connect(link, &DeviceLink::contentRead, this, &MainWindow::linkContentRead);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavimo editer"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
@@ -93,10 +99,12 @@ void MainWindow::buildControls() {
     QPushButton *back = makeButton(client, QStringLiteral("Command14"),
                                    QStringLiteral("元にもどす"), fromTwips(6240, 5280, 1575, 615));
     connect(back, &QPushButton::clicked, this, &MainWindow::command14Click);
-    makeButton(client, QStringLiteral("Command15"), QStringLiteral("データ転送"),
-               fromTwips(4680, 6120, 1455, 615));
-    makeButton(client, QStringLiteral("Command16"), QStringLiteral("データ読み込み"),
-               fromTwips(6240, 6120, 1575, 615));
+    command15_ = makeButton(client, QStringLiteral("Command15"), QStringLiteral("データ転送"),
+                            fromTwips(4680, 6120, 1455, 615));
+    connect(command15_, &QPushButton::clicked, this, &MainWindow::command15Click);
+    command16_ = makeButton(client, QStringLiteral("Command16"), QStringLiteral("データ読み込み"),
+                            fromTwips(6240, 6120, 1575, 615));
+    connect(command16_, &QPushButton::clicked, this, &MainWindow::command16Click);
 
     text1_ = new QPlainTextEdit(client);
     text1_->setObjectName(QStringLiteral("Text1"));
@@ -136,6 +144,7 @@ void MainWindow::buildMenus() {
     QMenu *portnum = menuBar()->addMenu(QStringLiteral("ポート番号"));
     portnum->setObjectName(QStringLiteral("portnum"));
     portnum->setToolTipsVisible(true);
+    portnum_ = portnum;
     auto *ports = new QActionGroup(this);
     ports->setExclusive(true);
     for (int i = 1; i <= kPortCount; ++i) {
@@ -147,6 +156,9 @@ void MainWindow::buildMenus() {
         connect(com, &QAction::triggered, this, [this, i] { comClick(i); });
         com_[i] = com;
     }
+    // Ports come and go (a USB adapter is plugged in): describe them as the menu opens.
+    connect(portnum, &QMenu::aboutToShow, this, &MainWindow::describePorts);
+    describePorts();
 }
 
 void MainWindow::showProject() {
@@ -186,6 +198,31 @@ void MainWindow::comClick(int i) {
     state_.portNumber = static_cast<Value>(i);
     for (int n = 1; n <= kPortCount; ++n)
         com_[n]->setChecked(n == i);
+}
+
+void MainWindow::command15Click() {
+    services_.link->startTransfer(state_);
+}
+
+void MainWindow::command16Click() {
+    services_.link->startReadIn(state_.portNumber);
+}
+
+// While the device is being talked to, no second operation and no port change can start.
+void MainWindow::linkBusy(bool busy) {
+    command15_->setEnabled(!busy);
+    command16_->setEnabled(!busy);
+    portnum_->setEnabled(!busy);
+}
+
+void MainWindow::linkContentRead(const DeviceContent &content) {
+    applyDeviceContent(state_, content);
+    showProject();
+}
+
+void MainWindow::describePorts() {
+    for (int i = 1; i <= kPortCount; ++i)
+        com_[i]->setToolTip(services_.link->resolver().describe(i));
 }
 
 }  // namespace tavimo

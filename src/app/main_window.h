@@ -11,10 +11,12 @@
 #include "app/cell_pictures.h"
 #include "app/editor_state.h"
 #include "app/random_source.h"
+#include "link/device_link.h"
 #include "project/file_dialog.h"
 #include "project/project_view.h"
 
 class QAction;
+class QMenu;
 class QButtonGroup;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,6 +31,7 @@ class FileCommands;
 struct WindowServices {
     std::unique_ptr<RandomSource> random;    // null: seeded from the clock
     std::unique_ptr<FileDialog> fileDialog;  // null: the desktop's file dialog
+    std::unique_ptr<DeviceLink> link;        // null: the system's serial ports
 };
 
 class MainWindow final : public QMainWindow, public ProjectView {
@@ -56,6 +59,11 @@ private:
     void command13Click();     // trial step
     void command14Click();     // restore
     void comClick(int i);      // port menu
+    void command15Click();     // transfer to the device
+    void command16Click();     // read-in from the device
+    void linkBusy(bool busy);
+    void linkContentRead(const DeviceContent &content);
+    void describePorts();
 
     EditorState state_;
     const CellPictures &pictures_;
@@ -65,6 +73,9 @@ private:
     std::unique_ptr<FileCommands> files_;
     QButtonGroup *option1_ = nullptr;
     QPlainTextEdit *text1_ = nullptr;
+    QPushButton *command15_ = nullptr;
+    QPushButton *command16_ = nullptr;
+    QMenu *portnum_ = nullptr;
     std::array<QAction *, kPortCount + 1> com_{};  // com_[1..9]
 };
 

@@ -19,7 +19,8 @@ namespace tavimo::test {
 
 class WindowFixture {
 public:
-    explicit WindowFixture(std::vector<double> draws = {}) {
+    explicit WindowFixture(std::vector<double> draws = {},
+                           std::unique_ptr<DeviceLink> link = nullptr) {
         QString error;
         pictures = CellPictures::load(QCoreApplication::applicationDirPath(), &error);
         if (!pictures)
@@ -31,6 +32,7 @@ public:
         WindowServices services;
         services.random = std::move(source);
         services.fileDialog = std::move(scripted);
+        services.link = std::move(link);
         window = std::make_unique<MainWindow>(*pictures, std::move(services));
         window->show();
         window->activateWindow();

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds everything and runs all tests headless; the exit code is ctest's.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${BUILD_DIR:-build}
+
+"$root/scripts/build.sh"
+cd "$root"
+export QT_QPA_PLATFORM=offscreen
+exec ctest --test-dir "$build_dir" --output-on-failure

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds, then renders the window with a small demo on a virtual display into
+# docs/screenshot.png.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${BUILD_DIR:-build}
+
+"$root/scripts/build.sh"
+cd "$root"
+mkdir -p docs
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$build_dir/bin/tavimo-screenshot" docs/screenshot.png </dev/null
+echo "Wrote docs/screenshot.png"

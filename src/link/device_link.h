@@ -1,0 +1,93 @@
+#pragma once
+// The two link operations, transfer and read-in, each an event-driven run on the serial
+// port's signals and timers: the window stays responsive, every wait has a limit, and the port
+// is closed when an operation ends, whichever way it ends.
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/editor_state.h"
+#include "link/port_resolver.h"
+#include "link/read_in_reply.h"
+#include "link/serial_port.h"
+#include "link/transfer_message.h"
+
+namespace tavimo {
+
+// How long the link waits for the device.
+struct LinkLimits {
+    int ackTimeoutMs = 3000;  // for each acknowledgement of the transfer
+    int passMs = 100;         // one pass of the read-in
+    int maxPasses = 30;       // passes that may bring a lone stray character before giving up
+    int replyLimitMs = 2000;  // for the rest of a reply once it has begun
+};
+
+using PortFactory = std::function<std::unique_ptr<SerialPort>()>;
+
+class DeviceLink : public QObject {
+    Q_OBJECT
+
+public:
+    // Works on the system's serial ports, COM numbers mapped by PortResolver's rule.
+    explicit DeviceLink(QObject *parent = nullptr);
+    // Works on the port that makePort gives, with the resolver and limits given.
+    DeviceLink(const PortFactory &makePort, PortResolver resolver, LinkLimits limits,
+               QObject *parent = nullptr);
+    ~DeviceLink() override;
+
+    // Sends the content of the state as it is now, on COM state.portNumber. Ignored while busy.
+    void startTransfer(const EditorState &state);
+    // Fetches the device's content on COM portNumber. Ignored while busy.
+    void startReadIn(int portNumber);
+    // True while an operation runs.
+    bool isBusy() const;
+    // The mapping of COM numbers to devices, for the port menu.
+    const PortResolver &resolver() const;
+
+signals:
+    // An operation started (true) or ended (false).
+    void busyChanged(bool busy);
+    // The message line: "" when an operation starts, its outcome when it ends.
+    void messageChanged(const QString &text);
+    // A whole and valid reply was read; comes just before the final message.
+    void contentRead(const tavimo::DeviceContent &content);
+
+private:
+    enum class Operation { Transfer, ReadIn };
+    enum class Step { Idle, Starting, AwaitAck, ReadPasses, ReadReply };
+
+    bool begin(Operation operation, int portNumber, bool needsPort);
+    void finish(const QString &text, const std::optional<DeviceContent> &content = std::nullopt);
+    bool writeAll(const QByteArray &bytes);
+    void sendUnit();
+    void onAcknowledged();
+    void onReadyRead();
+    void onPortError(const QString &reason);
+    void onAckTimeout();
+    void onPassEnd();
+    void checkReply();
+    QString brokenText(const QString &reason) const;
+
+    std::unique_ptr<SerialPort> port_;
+    PortResolver resolver_;
+    LinkLimits limits_;
+    QTimer ackTimer_{this};
+    QTimer timer1_{this};  // the link timer: one read-in pass
+    QTimer replyTimer_{this};
+    Operation operation_ = Operation::Transfer;
+    Step step_ = Step::Idle;
+    int portNumber_ = 1;
+    QString devicePath_;
+    TransferMessage message_;
+    std::size_t nextUnit_ = 0;
+    bool closingAckPending_ = false;
+    int passes_ = 0;
+    QByteArray reply_;
+};
+
+}  // namespace tavimo
+
+Q_DECLARE_METATYPE(tavimo::DeviceContent)

@@ -1,0 +1,95 @@
+#include "link/qt_serial_port.h"
+
+#include <QFileInfo>
+
+namespace tavimo {
+
+namespace {
+
+QString accessHint(const QString &devicePath) {
+    const QString group = QFileInfo(devicePath).group();
+    const QString name = group.isEmpty() ? QStringLiteral("dialout") : group;
+    return QStringLiteral(
+               "アクセスが許可されていません。このデバイスを所有するグループ「%1」に"
+               "ユーザーを加え、ログインし直してください")
+        .arg(name);
+}
+
+QString failureReason(QSerialPort::SerialPortError error, const QString &systemText) {
+    switch (error) {
+        case QSerialPort::DeviceNotFoundError:
+            return QStringLiteral("デバイスが見つかりません");
+        case QSerialPort::ResourceError:
+            return QStringLiteral("デバイスが取り外されたか、応答しなくなりました");
+        case QSerialPort::WriteError:  // the system's text may be stale here; say it plainly
+            return QStringLiteral("送信できませんでした");
+        case QSerialPort::ReadError:
+            return QStringLiteral("受信できませんでした");
+        default:
+            return QStringLiteral("通信に失敗しました（%1）").arg(systemText);
+    }
+}
+
+}  // namespace
+
+QString openFailureReason(QSerialPort::SerialPortError error, const QString &devicePath,
+                          const QString &systemText) {
+    if (error == QSerialPort::PermissionError) {
+        const QFileInfo info(devicePath);
+        if (info.exists() && (!info.isReadable() || !info.isWritable()))
+            return accessHint(devicePath);
+        return QStringLiteral("ほかのプログラムが使用中です");
+    }
+    if (error == QSerialPort::DeviceNotFoundError)
+        return QStringLiteral("デバイスが見つかりません");
+    return QStringLiteral("予期しないエラーです（%1）").arg(systemText);
+}
+
+QtSerialPort::QtSerialPort(QObject *parent) : SerialPort(parent) {
+    connect(&port_, &QSerialPort::readyRead, this, &SerialPort::readyRead);
+    connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+}
+
+QString QtSerialPort::open(const QString &devicePath) {
+    close();
+    port_.setPortName(devicePath);
+    port_.setBaudRate(QSerialPort::Baud9600);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (port_.open(QIODevice::ReadWrite))
+        return {};
+    const QString reason = openFailureReason(port_.error(), devicePath, port_.errorString());
+    port_.clearError();
+    return reason;
+}
+
+QString QtSerialPort::write(const QByteArray &bytes) {
+    if (port_.write(bytes) == bytes.size())
+        return {};
+    return failureReason(QSerialPort::WriteError, port_.errorString());
+}
+
+QByteArray QtSerialPort::readAll() {
+    return port_.readAll();
+}
+
+void QtSerialPort::close() {
+    if (port_.isOpen())
+        port_.close();
+    port_.clearError();
+}
+
+bool QtSerialPort::isOpen() const {
+    return port_.isOpen();
+}
+
+void QtSerialPort::onError(QSerialPort::SerialPortError error) {
+    // Failures of open() are returned by open(); waits are never used, so no timeouts come.
+    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError || !port_.isOpen())
+        return;
+    emit errorOccurred(failureReason(error, port_.errorString()));
+}
+
+}  // namespace tavimo

@@ -1,0 +1,74 @@
+#include "link/read_in_reply.h"
+
+namespace tavimo {
+
+namespace {
+
+bool isLifeMarker(std::string_view reply) {
+    return reply.substr(1, 2) == "ff";
+}
+
+int recordCount(std::string_view reply) {
+    const char count = reply[2];
+    return count >= '0' && count <= '9' ? count - '0' : -1;
+}
+
+}  // namespace
+
+std::optional<std::size_t> expectedReplyLength(std::string_view replyHead) {
+    if (replyHead.size() < kReplyHeadLength)
+        return std::nullopt;
+    if (isLifeMarker(replyHead))
+        return kReplyBoardEnd;
+    const int count = recordCount(replyHead);
+    if (count < 0)
+        return std::nullopt;
+    return kReplyBoardEnd + static_cast<std::size_t>(kRecordLength * count);
+}
+
+std::optional<DeviceContent> decodeReply(std::string_view reply) {
+    const std::optional<std::size_t> length = expectedReplyLength(reply);
+    if (!length || reply.size() < *length)
+        return std::nullopt;
+    DeviceContent content;
+    content.mode = isLifeMarker(reply) ? kModeLife : kModeNormal;
+    for (int x = 0; x < kBoardSide; ++x) {
+        const int byte = hexByteValue(reply.substr(kReplyHeadLength + 2 * x, 2));
+        if (byte < 0)
+            return std::nullopt;
+        setColumnByte(content.board, x, byte);
+    }
+    if (content.mode == kModeLife)
+        return content;
+    const int count = recordCount(reply);
+    for (int j = 0; j < count; ++j) {
+        const auto record = parseConditionRecord(
+            reply.substr(kReplyBoardEnd + static_cast<std::size_t>(kRecordLength * j)));
+        if (!record)
+            return std::nullopt;
+        content.records.push_back(*record);
+    }
+    return content;
+}
+
+void applyDeviceContent(EditorState &state, const DeviceContent &content) {
+    state.mode = content.mode;
+    state.board = content.board;
+    state.snapshot = content.board;
+    if (content.mode == kModeLife)
+        return;
+    const int count = static_cast<int>(content.records.size());
+    state.pageCount = static_cast<Value>(count);
+    for (int page = 1; page <= kEditorPages; ++page) {
+        state.conditions.patterns[page].fill(kPatternAny);
+        state.conditions.actions[page] = kActionNothing;
+    }
+    for (int j = 0; j < count; ++j) {
+        const int page = count - j;
+        state.conditions.patterns[page] = content.records[j].pattern;
+        state.conditions.actions[page] = content.records[j].action;
+    }
+    state.currentPage = 1;
+}
+
+}  // namespace tavimo

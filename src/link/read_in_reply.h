@@ -1,0 +1,42 @@
+#pragma once
+// What a read-in takes from the device: the reply layout (a character not read, "ff" or a
+// count, eight column bytes, then the condition records), its strict decoder, and the state
+// changes that make the content the editor's.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "link/wire_format.h"
+
+namespace tavimo {
+
+inline constexpr std::size_t kReplyHeadLength = 3;  // enough to know how long the reply is
+inline constexpr std::size_t kReplyBoardEnd = 19;   // the reply without records
+
+// The device's content as a reply carries it.
+struct DeviceContent {
+    Value mode = kModeNormal;
+    Board board{};
+    std::vector<WireCondition> records;  // normal reply only: record 1 first
+    friend bool operator==(const DeviceContent &, const DeviceContent &) = default;
+};
+
+// The length of the whole reply judged from its first three characters: 19 after "ff", else
+// 19 + 6N for the count N at the third; nullopt when that is no decimal digit.
+std::optional<std::size_t> expectedReplyLength(std::string_view replyHead);
+
+// The content of a whole reply; nullopt when it is shorter than its layout, its count is no
+// decimal digit, or a column byte or record breaks the layout. Characters past the layout are
+// ignored.
+std::optional<DeviceContent> decodeReply(std::string_view reply);
+
+// The read-in's changes to the state. Life reply: mode 1 and the board; pages stay. Normal
+// reply: mode 0, page count N, pages 1..9 cleared (10..16 kept), the board, record j on page
+// N - j + 1, page 1 shown. Both make the board the restore point; snapshotTaken stays.
+// The content holds at most nine records, as decodeReply gives it.
+void applyDeviceContent(EditorState &state, const DeviceContent &content);
+
+}  // namespace tavimo

@@ -1,0 +1,162 @@
+// The editor's link against the virtual device on a real pseudo-terminal, through the system's
+// serial layer: what is sent comes back.
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "link/device_link.h"
+#include "link/link_messages.h"
+#include "link/qt_serial_port.h"
+#include "link_fixtures.h"
+
+using namespace tavimo;
+using namespace tavimo::test;
+
+namespace {
+
+// The virtual device, started with the options given, and a link whose COM1 is its line.
+class DeviceRig {
+public:
+    explicit DeviceRig(const QStringList &options) {
+        device_.setProgram(QCoreApplication::applicationDirPath() + "/tavimo-device");
+        device_.setArguments(options);
+        device_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        device_.start();
+        if (device_.waitForStarted(5000) && device_.waitForReadyRead(5000))
+            path_ = QString::fromLocal8Bit(device_.readLine()).trimmed();
+        LinkLimits limits;
+        limits.ackTimeoutMs = 500;
+        limits.replyLimitMs = 500;
+        link_ = std::make_unique<DeviceLink>(
+            [] { return std::make_unique<QtSerialPort>(); },
+            PortResolver(
+                [path = path_](const QString &name) {
+                    return name == QStringLiteral("TAVIMO_COM1") ? path : QString();
+                },
+                [] { return QStringList(); }),
+            limits);
+        QObject::connect(link_.get(), &DeviceLink::messageChanged,
+                         [this](const QString &text) { message_ = text; });
+        QObject::connect(link_.get(), &DeviceLink::contentRead,
+                         [this](const DeviceContent &content) { content_ = content; });
+    }
+    ~DeviceRig() {
+        link_.reset();
+        device_.terminate();
+        device_.waitForFinished(5000);
+    }
+
+    bool started() const { return path_.startsWith(QStringLiteral("/dev/")); }
+
+    // Transfers the state; the final message.
+    QString transfer(const EditorState &state) {
+        link_->startTransfer(state);
+        return waitForEnd();
+    }
+    // Reads in and applies the content to the state; the final message.
+    QString readIn(EditorState &state) {
+        content_.reset();
+        link_->startReadIn(1);
+        const QString message = waitForEnd();
+        if (content_)
+            applyDeviceContent(state, *content_);
+        return message;
+    }
+
+private:
+    QString waitForEnd() {
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!link_->isBusy(), 10000); }();
+        return message_;
+    }
+
+    QProcess device_;
+    QString path_;
+    std::unique_ptr<DeviceLink> link_;
+    QString message_;
+    std::optional<DeviceContent> content_;
+};
+
+}  // namespace
+
+class TestLinkEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sentContentComesBack_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("pages");
+
+        const QString nine =
+            "1:012012012:0 2:111111111:1 3:222222222:2 4:000000000:3 5:210210210:0 "
+            "6:102102102:1 7:000111222:2 8:222111000:3 9:121212121:0";
+        QTest::newRow("normal") << QStringList() << 0 << QStringLiteral("1:222222222:0");
+        QTest::newRow("life") << QStringList() << 1 << QStringLiteral("1:222222222:0");
+        QTest::newRow("nine conditions at 9600 baud") << QStringList{"--paced"} << 0 << nine;
+        QTest::newRow("slow device") << QStringList{"--delay", "30"} << 0 << nine;
+    }
+
+    void sentContentComesBack() {
+        QFETCH(QStringList, options);
+        QFETCH(int, mode);
+        QFETCH(QString, pages);
+
+        DeviceRig rig(options);
+        QVERIFY(rig.started());
+        const QStringList glider{".#......", "..#.....", "###.....", "........",
+                                 "........", "........", "....#...", "#......#"};
+        const EditorState sent = stateFrom(glider, mode, pages);
+        QCOMPARE(rig.transfer(sent), QString::fromUtf8(kTransferredText));
+
+        EditorState back;
+        QCOMPARE(rig.readIn(back),
+                 QString::fromUtf8(mode == kModeLife ? kReadLifeText : kReadNormalText));
+        QCOMPARE(back.mode, sent.mode);
+        QCOMPARE(boardText(back.board), glider);
+        QCOMPARE(packedPages(back), mode == kModeLife ? QString() : pages);
+    }
+
+    void freshDeviceHoldsEmptyContent() {
+        DeviceRig rig({});
+        QVERIFY(rig.started());
+        EditorState state = stateFrom(topLeftBoard(), kModeLife, "1:222222222:0");
+        QCOMPARE(rig.readIn(state), QString::fromUtf8(kReadNormalText));
+        QCOMPARE(state.mode, kModeNormal);
+        QCOMPARE(state.pageCount, Value(0));
+        QCOMPARE(state.board, Board());
+    }
+
+    void misbehavingDevice_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("transfer");
+        QTest::addColumn<QString>("messageStart");
+
+        const QString stopped = QStringLiteral("転送を中止しました");
+        const QString failed = QString::fromUtf8(kReadFailedText);
+        QTest::newRow("silent: transfer") << QStringList{"--silent"} << true << stopped;
+        QTest::newRow("silent: read-in") << QStringList{"--silent"} << false << failed;
+        QTest::newRow("closes mid-transfer")
+            << QStringList{"--close-after", "5"} << true << stopped;
+        QTest::newRow("cut reply") << QStringList{"--cut", "10"} << false << failed;
+        QTest::newRow("garbage reply") << QStringList{"--garbage"} << false << failed;
+    }
+
+    void misbehavingDevice() {
+        QFETCH(QStringList, options);
+        QFETCH(bool, transfer);
+        QFETCH(QString, messageStart);
+
+        DeviceRig rig(options);
+        QVERIFY(rig.started());
+        EditorState state = stateFrom(topLeftBoard(), kModeNormal, "1:222222222:0");
+        const EditorState before = state;
+        const QString message = transfer ? rig.transfer(state) : rig.readIn(state);
+        QVERIFY2(message.startsWith(messageStart), qPrintable(message));
+        QCOMPARE(state, before);
+    }
+};
+
+QTEST_MAIN(TestLinkEndToEnd)
+#include "tst_link_end_to_end.moc"
