@@ -1,12 +1,14 @@
 #include "app/controls.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
 
@@ -121,6 +123,13 @@ QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QStri
                            style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
                            4);
     return option;
+}
+
+void checkQuietly(QButtonGroup *group, int id) {
+    if (QAbstractButton *option = group->button(id)) {
+        const QSignalBlocker quiet(group);
+        option->setChecked(true);
+    }
 }
 
 void addGridNavigation(const std::vector<QAbstractButton *> &cells, int columns) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QButtonGroup;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -37,6 +38,10 @@ QPushButton *makeCellButton(QWidget *parent, const QString &objectName, const QR
 // An option (radio) button named objectName at rect inside parent.
 QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QString &caption,
                          const QRect &rect);
+
+// Checks member id of an option group without running the group's handlers; the caller
+// runs the handler itself, so that choosing from the program acts exactly like a click.
+void checkQuietly(QButtonGroup *group, int id);
 
 // Lets the arrow keys move the focus between buttons laid out row by row in a grid of
 // the given number of columns.

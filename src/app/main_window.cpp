@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 #include "app/controls.h"
 #include "board/board_panel.h"
@@ -172,10 +171,7 @@ void MainWindow::showMessage(const QString &text) {
 }
 
 void MainWindow::chooseMode(int i) {
-    if (QAbstractButton *option = option1_->button(i)) {
-        const QSignalBlocker quiet(option1_);
-        option->setChecked(true);
-    }
+    checkQuietly(option1_, i);
     option1Click(i);
 }
 

@@ -24,8 +24,10 @@ bool nextPage(EditorState &state) {
     if (state.currentPage >= kEditorPages)
         return false;
     ++state.currentPage;
+    // The page shown is always in use, so a save keeps it. (A count below the page shown
+    // comes only from a file or device that brought no pages.)
     if (state.pageCount < state.currentPage)
-        ++state.pageCount;
+        state.pageCount = state.currentPage;
     return true;
 }
 

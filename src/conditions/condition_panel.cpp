@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <vector>
 
 #include "app/controls.h"
@@ -129,10 +128,7 @@ void ConditionPanel::showPage() {
 }
 
 void ConditionPanel::chooseAction(int i) {
-    if (QAbstractButton *option = option3_->button(i)) {
-        const QSignalBlocker quiet(option3_);
-        option->setChecked(true);
-    }
+    checkQuietly(option3_, i);
     option3Click(i);
 }
 
