@@ -15,13 +15,16 @@ using namespace tavimo::test;
 
 namespace {
 
-// A window whose link talks to a fake port; every COM number stands for "/dev/fake".
+// A window whose link talks to a fake port; COMn stands for "/dev/fake-COMn".
 struct LinkedWindow {
     LinkedWindow() {
         auto port = std::make_unique<FakeSerialPort>();
         fake = port.get();
-        PortResolver resolver([](const QString &) { return QStringLiteral("/dev/fake"); },
-                              [] { return QStringList(); });
+        PortResolver resolver(
+            [](const QString &variable) {
+                return QStringLiteral("/dev/fake-") + variable.right(4);  // TAVIMO_COMn
+            },
+            [] { return QStringList(); });
         LinkLimits limits;
         limits.ackTimeoutMs = 300;
         limits.passMs = 20;
@@ -55,11 +58,22 @@ class TestWindowLink : public QObject {
     Q_OBJECT
 
 private slots:
+    void portMenuTellsTheDevices();
     void transferRestsTheLinkControlsUntilItEnds();
     void readInShowsTheLifeGameBoard();
     void readInShowsTheConditionsOnPageOne();
     void failedReadInChangesNothing();
 };
+
+void TestWindowLink::portMenuTellsTheDevices() {
+    LinkedWindow w;
+    auto *portnum = w.f->control<QMenu>("portnum");
+    QVERIFY(portnum->toolTipsVisible());
+    for (int i = 1; i <= 9; ++i)
+        QVERIFY(w.f->control<QAction>(QStringLiteral("com(%1)").arg(i))
+                    ->toolTip()
+                    .contains(QStringLiteral("/dev/fake-COM%1").arg(i)));
+}
 
 void TestWindowLink::transferRestsTheLinkControlsUntilItEnds() {
     LinkedWindow w;
