@@ -19,6 +19,12 @@ std::vector<Answer> DeviceSession::receive(char c) {
     return receivePair(pair);
 }
 
+void DeviceSession::reset() {
+    half_.clear();
+    units_.clear();
+    expectedUnits_ = 0;
+}
+
 std::vector<Answer> DeviceSession::receivePair(const std::string &pair) {
     if (expectedUnits_ == 0) {
         if (pair == "00")

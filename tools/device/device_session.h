@@ -23,6 +23,9 @@ class DeviceSession {
 public:
     // Takes one received character; the answers it calls for, in sending order.
     std::vector<Answer> receive(char c);
+    // Forgets a pair or a transfer left half-received (the editor gave up on it); the
+    // content kept stays.
+    void reset();
     // The content kept from the last whole transfer.
     const DeviceMemory &memory() const { return memory_; }
 

@@ -94,12 +94,20 @@ int run(const Options &options) {
     DeviceSession session;
     long received = 0;
     const auto closing = [&] { return options.closeAfter >= 0 && received >= options.closeAfter; };
+    // A line quiet for longer than the editor waits for an answer means the editor gave up:
+    // what was half-received is forgotten, so the next request starts afresh.
+    const int idleResetMs = options.delayMs + 4000;
     while (!stopRequested && !closing()) {
         pollfd watch{terminal.fd(), POLLIN, 0};
-        if (poll(&watch, 1, -1) < 0) {
+        const int ready = poll(&watch, 1, idleResetMs);
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             break;
+        }
+        if (ready == 0) {
+            session.reset();
+            continue;
         }
         char buffer[256];
         const ssize_t count = read(terminal.fd(), buffer, sizeof buffer);
