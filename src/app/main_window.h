@@ -1,8 +1,10 @@
 #pragma once
 // The window "Tavimo editer" (Form1): it owns the editor state for as long as it lives,
-// places every control as designed, and runs the handlers of the controls that sit on
-// the window itself (mode, trial step, restore, port menu). The board and the condition
-// editor handle their own controls (BoardPanel, ConditionPanel).
+// places every control as designed, and runs the handlers of the controls that sit on the
+// window itself: the mode, the trial step and restore, the port menu, the two link buttons
+// and the file menu. The board and the condition editor handle their own controls
+// (BoardPanel, ConditionPanel); the file commands and the device link do their work in
+// FileCommands and DeviceLink and come back through showProject and showMessage.
 
 #include <QMainWindow>
 #include <array>
