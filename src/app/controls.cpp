@@ -136,8 +136,12 @@ void addGridNavigation(const std::vector<QAbstractButton *> &cells, int columns)
     if (cells.empty())
         return;
     auto *navigation = new GridNavigation(cells, columns, cells.front()->parent());
-    for (QAbstractButton *cell : cells)
+    for (QAbstractButton *cell : cells) {
         cell->installEventFilter(navigation);
+        // The grid is one stop of the Tab key, entered at its first cell.
+        if (cell != cells.front())
+            cell->setFocusPolicy(Qt::ClickFocus);
+    }
 }
 
 QString memberName(const char *array, int index) {

@@ -44,7 +44,7 @@ QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QStri
 void checkQuietly(QButtonGroup *group, int id);
 
 // Lets the arrow keys move the focus between buttons laid out row by row in a grid of
-// the given number of columns.
+// the given number of columns; the Tab key enters the grid at its first cell only.
 void addGridNavigation(const std::vector<QAbstractButton *> &cells, int columns);
 
 // The object name of member index of a control array, as in "Command1(9)".

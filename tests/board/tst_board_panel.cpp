@@ -95,6 +95,8 @@ void TestBoardPanel::arrowKeysAndSpaceDrawFromTheKeyboard() {
     f.key(Qt::Key_Up);
     f.key(Qt::Key_Up);  // stays on the top row
     QCOMPARE(QApplication::focusWidget(), f.button("Command1(1)"));
+    f.key(Qt::Key_Tab);  // the grid is one stop: Tab leaves it
+    QCOMPARE(QApplication::focusWidget(), f.button("Command5"));
 }
 
 QTEST_MAIN(TestBoardPanel)
