@@ -105,11 +105,29 @@ QPushButton *makeButton(QWidget *parent, const QString &objectName, const QStrin
     return button;
 }
 
-QPushButton *makeCellButton(QWidget *parent, const QString &objectName, const QRect &rect,
-                            const QSize &iconSize) {
+// A cell button without caption that shows a picture of iconSize.
+static QPushButton *makeCellButton(QWidget *parent, const QString &objectName, const QRect &rect,
+                                   const QSize &iconSize) {
     QPushButton *button = makeButton(parent, objectName, QString(), rect);
     button->setIconSize(iconSize);
     return button;
+}
+
+std::vector<QPushButton *> makeCellGrid(QWidget *parent, const char *array, int count, int columns,
+                                        int left, int top, const QSize &iconSize) {
+    constexpr int kPitch = 480;
+    constexpr int kSide = 495;
+    std::vector<QPushButton *> cells;
+    std::vector<QAbstractButton *> grid;
+    for (int i = 0; i < count; ++i) {
+        const QRect place =
+            fromTwips(left + kPitch * (i % columns), top + kPitch * (i / columns), kSide, kSide);
+        QPushButton *cell = makeCellButton(parent, memberName(array, i), place, iconSize);
+        cells.push_back(cell);
+        grid.push_back(cell);
+    }
+    addGridNavigation(grid, columns);
+    return cells;
 }
 
 QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QString &caption,

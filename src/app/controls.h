@@ -31,9 +31,11 @@ void setFace(QWidget *widget, const QColor &face);
 QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,
                         const QRect &rect);
 
-// A cell button without caption that shows a picture of iconSize.
-QPushButton *makeCellButton(QWidget *parent, const QString &objectName, const QRect &rect,
-                            const QSize &iconSize);
+// The cell buttons array(0)..array(count - 1) of a grid laid out row by row with the given
+// number of columns, the first at (left, top) in twips, 480 twips apart and 495 twips wide,
+// showing pictures of iconSize; the arrow keys move between them.
+std::vector<QPushButton *> makeCellGrid(QWidget *parent, const char *array, int count, int columns,
+                                        int left, int top, const QSize &iconSize);
 
 // An option (radio) button named objectName at rect inside parent.
 QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QString &caption,

@@ -1,7 +1,6 @@
 #include "board/board_panel.h"
 
 #include <QPushButton>
-#include <vector>
 
 #include "app/controls.h"
 #include "board/board_edit.h"
@@ -26,18 +25,12 @@ BoardPanel::BoardPanel(EditorState &state, const CellPictures &pictures, RandomS
     setGeometry(fromTwips(120, 840, 4335, 5055));
     setFace(this, kControlFace);
 
-    std::vector<QAbstractButton *> grid;
+    const auto cells =
+        makeCellGrid(this, "Command1", kBoardCells, kBoardSide, 240, 240, pictures_.size());
     for (int n = 0; n < kBoardCells; ++n) {
-        const int row = n / kBoardSide;
-        const int column = n % kBoardSide;
-        QPushButton *cell = makeCellButton(this, memberName("Command1", n),
-                                           fromTwips(240 + 480 * column, 240 + 480 * row, 495, 495),
-                                           pictures_.size());
-        connect(cell, &QPushButton::clicked, this, [this, n] { command1Click(n); });
-        cells_[n] = cell;
-        grid.push_back(cell);
+        cells_[n] = cells[n];
+        connect(cells[n], &QPushButton::clicked, this, [this, n] { command1Click(n); });
     }
-    addGridNavigation(grid, kBoardSide);
 
     struct WholeBoardButton {
         const char *name;

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <vector>
 
 #include "app/controls.h"
 #include "conditions/condition_edit.h"
@@ -59,18 +58,12 @@ ConditionPanel::ConditionPanel(EditorState &state, const CellPictures &pictures,
     next->setAccessibleName(QStringLiteral("次のページ"));
     connect(next, &QPushButton::clicked, this, &ConditionPanel::command11Click);
 
-    std::vector<QAbstractButton *> grid;
+    const auto cells =
+        makeCellGrid(this, "Command6", kPatternCells, kPatternSide, 120, 840, pictures_.size());
     for (int k = 0; k < kPatternCells; ++k) {
-        const int row = k / kPatternSide;
-        const int column = k % kPatternSide;
-        QPushButton *cell = makeCellButton(this, memberName("Command6", k),
-                                           fromTwips(120 + 480 * column, 840 + 480 * row, 495, 495),
-                                           pictures_.size());
-        connect(cell, &QPushButton::clicked, this, [this, k] { command6Click(k); });
-        cells_[k] = cell;
-        grid.push_back(cell);
+        cells_[k] = cells[k];
+        connect(cells[k], &QPushButton::clicked, this, [this, k] { command6Click(k); });
     }
-    addGridNavigation(grid, kPatternSide);
 
     struct PatternButton {
         const char *name;
