@@ -144,8 +144,9 @@ void TestMainWindow::modeSwitchDisablesConditionFrame() {
     QVERIFY(f.button("Option3(0)")->isChecked());
 }
 
-// One page "every cell, invert" on an empty board: a step turns all on, two steps all
-// off again; a restore returns the board from before the first of them.
+// One page "every cell, invert" on a board with one cell on: a step flips every cell, a
+// second flips them back; a restore returns the board from before the first of them. The
+// buttons show the board after every step.
 void TestMainWindow::trialStepAndRestore() {
     WindowFixture f;
     f.click("Command1(0)");
@@ -154,20 +155,18 @@ void TestMainWindow::trialStepAndRestore() {
     QCOMPARE(boardText(f.state().board),
              QStringList({".#######", "########", "########", "########", "########", "########",
                           "########", "########"}));
-    QCOMPARE(f.picture("Command1(0)"), CellPicture::Off);
-    QCOMPARE(f.picture("Command1(63)"), CellPicture::On);
+    QCOMPARE(f.shownBoard(), boardText(f.state().board));
     f.click("Command13");
     f.click("Command14");
     QCOMPARE(boardText(f.state().board),
              QStringList({"#.......", "........", "........", "........", "........", "........",
                           "........", "........"}));
-    QCOMPARE(f.picture("Command1(0)"), CellPicture::On);
-    QCOMPARE(f.picture("Command1(1)"), CellPicture::Off);
+    QCOMPARE(f.shownBoard(), boardText(f.state().board));
 
     f.click("Option1(1)");  // life: the single cell dies
     f.click("Command13");
     QCOMPARE(f.state().board, Board{});
-    QCOMPARE(f.picture("Command1(0)"), CellPicture::Off);
+    QCOMPARE(f.shownBoard(), boardText(Board{}));
 }
 
 void TestMainWindow::portMenuMovesTheCheckMark() {

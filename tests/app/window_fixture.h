@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -68,6 +69,20 @@ public:
             if (pictures->icon(p).cacheKey() == key)
                 return p;
         return std::nullopt;
+    }
+
+    // The board as its 64 buttons show it, as eight rows: '#' on picture, '.' off picture.
+    QStringList shownBoard() const {
+        QStringList rows;
+        for (int y = 0; y < kBoardSide; ++y) {
+            QString row;
+            for (int x = 0; x < kBoardSide; ++x)
+                row += picture(QStringLiteral("Command1(%1)").arg(8 * y + x)) == CellPicture::On
+                           ? QLatin1Char('#')
+                           : QLatin1Char('.');
+            rows << row;
+        }
+        return rows;
     }
 
     const EditorState &state() const { return window->state(); }

@@ -56,21 +56,15 @@ void TestBoardPanel::cellClicksShowTheirPicture() {
 
 void TestBoardPanel::wholeBoardButtonsRedrawEveryCell() {
     WindowFixture f;
-    auto shown = [&f] {
-        QString pictures;
-        for (int n = 0; n < 64; ++n)
-            pictures +=
-                f.picture(QStringLiteral("Command1(%1)").arg(n)) == CellPicture::On ? '#' : '.';
-        return pictures;
-    };
     f.click("Command3");
-    QCOMPARE(shown(), QString(64, '#'));
+    QCOMPARE(f.shownBoard(), QStringList(8, "########"));
     f.click("Command1(0)");
     f.click("Command4");
-    QCOMPARE(shown(), QString("#") + QString(63, '.'));
-    QCOMPARE(boardText(f.state().board)[0], "#.......");
+    const QStringList onlyTopLeft = QStringList{"#......."} + QStringList(7, "........");
+    QCOMPARE(boardText(f.state().board), onlyTopLeft);
+    QCOMPARE(f.shownBoard(), onlyTopLeft);
     f.click("Command2");
-    QCOMPARE(shown(), QString(64, '.'));
+    QCOMPARE(f.shownBoard(), QStringList(8, "........"));
     QCOMPARE(f.state().board, Board{});
 }
 
