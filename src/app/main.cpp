@@ -1,12 +1,14 @@
-// The editor: loads the cell pictures from the program's folder, then shows the window.
-// A picture that cannot be read stops it here, before the window shows.
+// The editor: loads the cell pictures from the program's folder, makes the services of the
+// desktop, then shows the window. A picture that cannot be read stops it here, before the
+// window shows.
 
 #include <QApplication>
 #include <cstdio>
 
-#include "app/cell_pictures.h"
-#include "app/look.h"
 #include "app/main_window.h"
+#include "app/system_services.h"
+#include "controls/cell_pictures.h"
+#include "controls/look.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -19,7 +21,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "Tavimo editer: %s\n", qUtf8Printable(error));
         return 1;
     }
-    tavimo::MainWindow window(*pictures);
+    tavimo::MainWindow window(*pictures, tavimo::systemServices());
     window.show();
     return QApplication::exec();
 }

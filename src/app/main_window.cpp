@@ -2,20 +2,19 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QButtonGroup>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
+#include <functional>
 
-#include "app/controls.h"
 #include "board/board_panel.h"
-#include "conditions/condition_edit.h"
 #include "conditions/condition_panel.h"
+#include "conditions/mode_choice.h"
+#include "controls/controls.h"
 #include "project/file_commands.h"
-#include "project/qt_file_dialog.h"
 #include "trial/trial_step.h"
 
 namespace tavimo {
@@ -43,182 +42,206 @@ private:
     QPixmap background_;
 };
 
-}  // namespace
+// An undo or redo item's text: the command, and the edit it would take back or do again.
+QString withEditName(const QString &command, const QString &edit) {
+    return edit.isEmpty() ? command : command + QStringLiteral("：") + edit;
+}
 
-MainWindow::MainWindow(const CellPictures &pictures, QWidget *parent)
-    : MainWindow(pictures, WindowServices{}, parent) {}
+// The keys of redo: Ctrl+Y and Ctrl+Shift+Z, and whatever else the platform binds to it.
+QList<QKeySequence> redoKeys() {
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!keys.contains(key))
+            keys << key;
+    return keys;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QWidget *parent)
     : QMainWindow(parent), pictures_(pictures), services_(std::move(services)) {
-    if (!services_.random)
-        services_.random = std::make_unique<ClockRandomSource>();
-    if (!services_.fileDialog)
-        services_.fileDialog = std::make_unique<QtFileDialog>(this);
-    files_ = std::make_unique<FileCommands>(state_, *services_.fileDialog, *this);
-    if (!services_.link)
-        services_.link = std::make_unique<DeviceLink>();
+    files_ = std::make_unique<FileCommands>(document_, *services_.fileDialog, *services_.savePrompt,
+                                            [this](const QString &text) { showMessage(text); });
     DeviceLink *link = services_.link.get();
-    connect(link, &DeviceLink::busyChanged, this, &MainWindow::linkBusy);
+    connect(link, &DeviceLink::busyChanged, this, &MainWindow::showLinkBusy);
     connect(link, &DeviceLink::messageChanged, this, &MainWindow::showMessage);
-    connect(link, &DeviceLink::contentRead, this, &MainWindow::linkContentRead);
+    connect(link, &DeviceLink::contentRead, this, &MainWindow::takeDeviceContent);
+
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tavimo editer"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    connect(&document_, &Document::fileNameChanged, this, &MainWindow::showTitle);
+    connect(&document_, &Document::modifiedChanged, this, &MainWindow::setWindowModified);
+    showTitle();
+
     buildControls();
-    buildMenus();
+    buildFileMenu();
+    buildEditMenu();
+    buildPortMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::closeEvent(QCloseEvent *event) {
+    if (files_->mayDiscardChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
 void MainWindow::buildControls() {
     auto *client = new ClientArea(this);
     setCentralWidget(client);
 
-    option1_ = new QButtonGroup(this);
-    option1_->addButton(makeOption(client, memberName("Option1", 0), QStringLiteral("通常モード"),
-                                   fromTwips(360, 120, 1215, 375)),
-                        kModeNormal);
-    option1_->addButton(
-        makeOption(client, memberName("Option1", 1), QStringLiteral("ライフゲームモード"),
-                   fromTwips(1800, 120, 1815, 375)),
-        kModeLife);
-    connect(option1_, &QButtonGroup::idToggled, this, [this](int i, bool checked) {
-        if (checked)
-            option1Click(i);
-    });
-
-    frame1_ = new BoardPanel(state_, pictures_, *services_.random, client);
-    frame2_ = new ConditionPanel(state_, pictures_, *services_.random, client);
+    new ModeChoice(document_, client);
+    new BoardPanel(document_, pictures_, *services_.random, client);
+    new ConditionPanel(document_, pictures_, *services_.random, client);
 
     QPushButton *step =
         makeButton(client, QStringLiteral("Command13"), QStringLiteral("ためしに動かす"),
                    fromTwips(4680, 5280, 1455, 615));
-    connect(step, &QPushButton::clicked, this, &MainWindow::command13Click);
+    connect(step, &QPushButton::clicked, this, &MainWindow::runTrialStep);
     QPushButton *back = makeButton(client, QStringLiteral("Command14"),
                                    QStringLiteral("元にもどす"), fromTwips(6240, 5280, 1575, 615));
-    connect(back, &QPushButton::clicked, this, &MainWindow::command14Click);
-    command15_ = makeButton(client, QStringLiteral("Command15"), QStringLiteral("データ転送"),
-                            fromTwips(4680, 6120, 1455, 615));
-    connect(command15_, &QPushButton::clicked, this, &MainWindow::command15Click);
-    command16_ = makeButton(client, QStringLiteral("Command16"), QStringLiteral("データ読み込み"),
-                            fromTwips(6240, 6120, 1575, 615));
-    connect(command16_, &QPushButton::clicked, this, &MainWindow::command16Click);
+    connect(back, &QPushButton::clicked, this, &MainWindow::restoreBoard);
+    transferButton_ = makeButton(client, QStringLiteral("Command15"), QStringLiteral("データ転送"),
+                                 fromTwips(4680, 6120, 1455, 615));
+    connect(transferButton_, &QPushButton::clicked, this, &MainWindow::transferToDevice);
+    readInButton_ = makeButton(client, QStringLiteral("Command16"),
+                               QStringLiteral("データ読み込み"), fromTwips(6240, 6120, 1575, 615));
+    connect(readInButton_, &QPushButton::clicked, this, &MainWindow::readFromDevice);
 
-    text1_ = new QPlainTextEdit(client);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(fromTwips(120, 6120, 4335, 855));
-    text1_->setReadOnly(true);
-    text1_->setAccessibleName(QStringLiteral("メッセージ"));
-    setFace(text1_, kTextFace);
-
-    chooseMode(kModeNormal);
+    messageLine_ = new QPlainTextEdit(client);
+    messageLine_->setObjectName(QStringLiteral("Text1"));
+    messageLine_->setGeometry(fromTwips(120, 6120, 4335, 855));
+    messageLine_->setReadOnly(true);
+    messageLine_->setAccessibleName(QStringLiteral("メッセージ"));
+    setFace(messageLine_, kTextFace);
 }
 
-void MainWindow::buildMenus() {
+void MainWindow::buildFileMenu() {
     QMenu *file = menuBar()->addMenu(QStringLiteral("ファイル"));
     file->setObjectName(QStringLiteral("file"));
     const struct {
         const char *name;
         const char *caption;
         QKeySequence::StandardKey shortcut;
-        void (FileCommands::*command)();
-    } fileItems[] = {
-        {"newfile", "新規作成", QKeySequence::New, &FileCommands::newFile},
-        {"openfile", "開く...", QKeySequence::Open, &FileCommands::openFile},
-        {"savefile", "上書き保存", QKeySequence::Save, &FileCommands::saveFile},
-        {"savenewfile", "名前をつけて保存", QKeySequence::SaveAs, &FileCommands::saveFileAs},
+        std::function<void()> command;
+    } items[] = {
+        {"newfile", "新規作成", QKeySequence::New, [this] { files_->newFile(); }},
+        {"openfile", "開く...", QKeySequence::Open, [this] { files_->openFile(); }},
+        {"savefile", "上書き保存", QKeySequence::Save, [this] { files_->saveFile(); }},
+        {"savenewfile", "名前をつけて保存", QKeySequence::SaveAs, [this] { files_->saveFileAs(); }},
     };
-    for (const auto &item : fileItems) {
+    for (const auto &item : items) {
         QAction *action = file->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QLatin1String(item.name));
         action->setShortcuts(item.shortcut);
         // Some desktops bind no key to Save As; the editor still offers one.
         if (action->shortcuts().isEmpty() && item.shortcut == QKeySequence::SaveAs)
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-        const auto command = item.command;
-        connect(action, &QAction::triggered, this, [this, command] { (files_.get()->*command)(); });
+        connect(action, &QAction::triggered, this, item.command);
     }
+}
 
-    QMenu *portnum = menuBar()->addMenu(QStringLiteral("ポート番号"));
-    portnum->setObjectName(QStringLiteral("portnum"));
-    portnum->setToolTipsVisible(true);
-    portnum_ = portnum;
+void MainWindow::buildEditMenu() {
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("編集"));
+    edit->setObjectName(QStringLiteral("edit"));
+    QUndoStack &history = document_.history();
+
+    QAction *undo = edit->addAction(QStringLiteral("取り消し"));
+    undo->setObjectName(QStringLiteral("undo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    undo->setEnabled(history.canUndo());
+    connect(undo, &QAction::triggered, &history, &QUndoStack::undo);
+    connect(&history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&history, &QUndoStack::undoTextChanged, undo, [undo](const QString &text) {
+        undo->setText(withEditName(QStringLiteral("取り消し"), text));
+    });
+
+    QAction *redo = edit->addAction(QStringLiteral("やり直し"));
+    redo->setObjectName(QStringLiteral("redo"));
+    redo->setShortcuts(redoKeys());
+    redo->setEnabled(history.canRedo());
+    connect(redo, &QAction::triggered, &history, &QUndoStack::redo);
+    connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(&history, &QUndoStack::redoTextChanged, redo, [redo](const QString &text) {
+        redo->setText(withEditName(QStringLiteral("やり直し"), text));
+    });
+}
+
+void MainWindow::buildPortMenu() {
+    portMenu_ = menuBar()->addMenu(QStringLiteral("ポート番号"));
+    portMenu_->setObjectName(QStringLiteral("portnum"));
+    portMenu_->setToolTipsVisible(true);
     auto *ports = new QActionGroup(this);
     ports->setExclusive(true);
     for (int i = 1; i <= kPortCount; ++i) {
-        QAction *com = portnum->addAction(QStringLiteral("COM%1").arg(i));
-        com->setObjectName(memberName("com", i));
-        com->setCheckable(true);
-        com->setChecked(i == state_.portNumber);
-        ports->addAction(com);
-        connect(com, &QAction::triggered, this, [this, i] { comClick(i); });
-        com_[i] = com;
+        QAction *port = portMenu_->addAction(QStringLiteral("COM%1").arg(i));
+        port->setObjectName(memberName("com", i));
+        port->setCheckable(true);
+        ports->addAction(port);
+        connect(port, &QAction::triggered, this, [this, i] { document_.choosePort(i); });
+        portActions_[i] = port;
     }
+    connect(&document_, &Document::portChanged, this, &MainWindow::showPort);
+    showPort(document_.session().portNumber);
     // Ports come and go (a USB adapter is plugged in): describe them as the menu opens.
-    connect(portnum, &QMenu::aboutToShow, this, &MainWindow::describePorts);
+    connect(portMenu_, &QMenu::aboutToShow, this, &MainWindow::describePorts);
     describePorts();
 }
 
-void MainWindow::showProject() {
-    frame1_->ledAll();
-    chooseMode(state_.mode);
-    frame2_->showPage();
+void MainWindow::runTrialStep() {
+    document_.edit(QStringLiteral("ためしに動かす"), [this](EditableState &state) {
+        tavimo::runTrialStep(state.project, state.trialRun, *services_.random);
+    });
+}
+
+void MainWindow::restoreBoard() {
+    document_.edit(QStringLiteral("元にもどす"), [](EditableState &state) {
+        tavimo::restoreBoard(state.project.board, state.trialRun);
+    });
+}
+
+void MainWindow::transferToDevice() {
+    services_.link->startTransfer(document_.project(), document_.session().portNumber);
+}
+
+void MainWindow::readFromDevice() {
+    services_.link->startReadIn(document_.session().portNumber);
+}
+
+void MainWindow::takeDeviceContent(const DeviceContent &content) {
+    document_.edit(QStringLiteral("データ読み込み"),
+                   [&content](EditableState &state) { applyDeviceContent(state, content); });
 }
 
 void MainWindow::showMessage(const QString &text) {
-    text1_->setPlainText(text);
+    messageLine_->setPlainText(text);
 }
 
-void MainWindow::chooseMode(int i) {
-    checkQuietly(option1_, i);
-    option1Click(i);
+void MainWindow::showTitle() {
+    // A "[*]" in the file's name is written twice, so that Qt shows it as it is.
+    QString name = projectDisplayName(document_.session().fileName);
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(name + QStringLiteral("[*] - Tavimo editer"));
 }
 
-void MainWindow::option1Click(int i) {
-    setMode(state_, i);
-    frame2_->setEnabled(conditionsEditable(state_));
+void MainWindow::showPort(int portNumber) {
+    for (int i = 1; i <= kPortCount; ++i)
+        portActions_[i]->setChecked(i == portNumber);
 }
 
-void MainWindow::command13Click() {
-    trialStep(state_, *services_.random);
-    frame1_->ledAll();
-}
-
-void MainWindow::command14Click() {
-    restore(state_);
-    frame1_->ledAll();
-}
-
-void MainWindow::comClick(int i) {
-    state_.portNumber = static_cast<Value>(i);
-    for (int n = 1; n <= kPortCount; ++n)
-        com_[n]->setChecked(n == i);
-}
-
-void MainWindow::command15Click() {
-    services_.link->startTransfer(state_);
-}
-
-void MainWindow::command16Click() {
-    services_.link->startReadIn(state_.portNumber);
-}
-
-// While the device is being talked to, no second operation and no port change can start.
-void MainWindow::linkBusy(bool busy) {
-    command15_->setEnabled(!busy);
-    command16_->setEnabled(!busy);
-    portnum_->setEnabled(!busy);
-}
-
-void MainWindow::linkContentRead(const DeviceContent &content) {
-    applyDeviceContent(state_, content);
-    showProject();
+void MainWindow::showLinkBusy(bool busy) {
+    transferButton_->setEnabled(!busy);
+    readInButton_->setEnabled(!busy);
+    portMenu_->setEnabled(!busy);
 }
 
 void MainWindow::describePorts() {
     for (int i = 1; i <= kPortCount; ++i)
-        com_[i]->setToolTip(services_.link->resolver().describe(i));
+        portActions_[i]->setToolTip(services_.link->resolver().describe(i));
 }
 
 }  // namespace tavimo

@@ -1,84 +1,86 @@
 #pragma once
-// The window "Tavimo editer" (Form1): it owns the editor state for as long as it lives,
-// places every control as designed, and runs the handlers of the controls that sit on the
-// window itself: the mode, the trial step and restore, the port menu, the two link buttons
-// and the file menu. The board and the condition editor handle their own controls
-// (BoardPanel, ConditionPanel); the file commands and the device link do their work in
-// FileCommands and DeviceLink and come back through showProject and showMessage.
+// The window "Tavimo editer" (Form1). It owns the document for as long as it lives, places the
+// two panels and the controls that sit on the window itself, and wires them together:
+//
+//   menus           ファイル (the file commands), 編集 (undo, redo), ポート番号 (the port)
+//   trial buttons   runTrialStep, restoreBoard
+//   link buttons    transferToDevice, readFromDevice, and what the device sends back
+//   title           the project's name and its modified marker
+//   closing         asks before unsaved changes are lost
+//
+// Every change of the project goes through the document; what is on screen follows its
+// announcements.
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
 
-#include "app/cell_pictures.h"
-#include "app/editor_state.h"
-#include "app/random_source.h"
+#include "controls/cell_pictures.h"
 #include "link/device_link.h"
+#include "model/document.h"
+#include "model/random_source.h"
 #include "project/file_dialog.h"
-#include "project/project_view.h"
+#include "project/save_prompt.h"
 
-class QAction;
+class QCloseEvent;
 class QMenu;
-class QButtonGroup;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace tavimo {
 
-class BoardPanel;
-class ConditionPanel;
 class FileCommands;
 
-// What the window uses from the outside world; tests hand in their own.
+// What the window uses of the outside world; tests hand in their own.
 struct WindowServices {
-    std::unique_ptr<RandomSource> random;    // null: seeded from the clock
-    std::unique_ptr<FileDialog> fileDialog;  // null: the desktop's file dialog
-    std::unique_ptr<DeviceLink> link;        // null: the system's serial ports
+    std::unique_ptr<RandomSource> random;
+    std::unique_ptr<FileDialog> fileDialog;
+    std::unique_ptr<SavePrompt> savePrompt;
+    std::unique_ptr<DeviceLink> link;
 };
 
-class MainWindow final : public QMainWindow, public ProjectView {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(const CellPictures &pictures, QWidget *parent = nullptr);
     MainWindow(const CellPictures &pictures, WindowServices services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The editor state, for reading.
-    const EditorState &state() const { return state_; }
+    Document &document() { return document_; }
+    const Document &document() const { return document_; }
 
-    // Shows the whole state: every board cell, the mode and the current page.
-    void showProject() override;
-    // Writes text into the message line.
-    void showMessage(const QString &text) override;
+protected:
+    // Asks about unsaved changes first; a cancel keeps the window open.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
-    void buildMenus();
-    // Chooses mode option i from the program; its handler runs as for a click.
-    void chooseMode(int i);
-    void option1Click(int i);  // mode
-    void command13Click();     // trial step
-    void command14Click();     // restore
-    void comClick(int i);      // port menu
-    void command15Click();     // transfer to the device
-    void command16Click();     // read-in from the device
-    void linkBusy(bool busy);
-    void linkContentRead(const DeviceContent &content);
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildPortMenu();
+
+    void runTrialStep();
+    void restoreBoard();
+    void transferToDevice();
+    void readFromDevice();
+    void takeDeviceContent(const DeviceContent &content);
+
+    void showMessage(const QString &text);
+    void showTitle();
+    void showPort(int portNumber);
+    // While the device is being talked to, no second operation and no port change can start.
+    void showLinkBusy(bool busy);
     void describePorts();
 
-    EditorState state_;
+    Document document_;
     const CellPictures &pictures_;
     WindowServices services_;
-    BoardPanel *frame1_ = nullptr;
-    ConditionPanel *frame2_ = nullptr;
     std::unique_ptr<FileCommands> files_;
-    QButtonGroup *option1_ = nullptr;
-    QPlainTextEdit *text1_ = nullptr;
-    QPushButton *command15_ = nullptr;
-    QPushButton *command16_ = nullptr;
-    QMenu *portnum_ = nullptr;
-    std::array<QAction *, kPortCount + 1> com_{};  // com_[1..9]
+    QPlainTextEdit *messageLine_ = nullptr;
+    QPushButton *transferButton_ = nullptr;
+    QPushButton *readInButton_ = nullptr;
+    QMenu *portMenu_ = nullptr;
+    std::array<QAction *, kPortCount + 1> portActions_{};  // [1..9]
 };
 
 }  // namespace tavimo

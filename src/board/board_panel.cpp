@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "app/controls.h"
 #include "board/board_edit.h"
+#include "controls/controls.h"
 
 namespace tavimo {
 
@@ -15,10 +15,10 @@ QString cellName(int n) {
 
 }  // namespace
 
-BoardPanel::BoardPanel(EditorState &state, const CellPictures &pictures, RandomSource &random,
+BoardPanel::BoardPanel(Document &document, const CellPictures &pictures, RandomSource &random,
                        QWidget *parent)
     : QGroupBox(QStringLiteral("本体"), parent),
-      state_(state),
+      document_(document),
       pictures_(pictures),
       random_(random) {
     setObjectName(QStringLiteral("Frame1"));
@@ -29,65 +29,65 @@ BoardPanel::BoardPanel(EditorState &state, const CellPictures &pictures, RandomS
         makeCellGrid(this, "Command1", kBoardCells, kBoardSide, 240, 240, pictures_.size());
     for (int n = 0; n < kBoardCells; ++n) {
         cells_[n] = cells[n];
-        connect(cells[n], &QPushButton::clicked, this, [this, n] { command1Click(n); });
+        connect(cells[n], &QPushButton::clicked, this, [this, n] { switchCell(n); });
     }
 
     struct WholeBoardButton {
         const char *name;
         const char *caption;
         int left;
-        void (BoardPanel::*handler)();
+        void (BoardPanel::*command)();
     };
     const WholeBoardButton buttons[] = {
-        {"Command5", "ランダム", 240, &BoardPanel::command5Click},
-        {"Command2", "すべてOFF(0)", 1200, &BoardPanel::command2Click},
-        {"Command3", "すべてON(1)", 2160, &BoardPanel::command3Click},
-        {"Command4", "反転", 3120, &BoardPanel::command4Click},
+        {"Command5", "ランダム", 240, &BoardPanel::drawAtRandom},
+        {"Command2", "すべてOFF(0)", 1200, &BoardPanel::turnAllOff},
+        {"Command3", "すべてON(1)", 2160, &BoardPanel::turnAllOn},
+        {"Command4", "反転", 3120, &BoardPanel::invertAll},
     };
     for (const WholeBoardButton &b : buttons) {
         QPushButton *button = makeButton(this, QLatin1String(b.name), QString::fromUtf8(b.caption),
                                          fromTwips(b.left, 4200, 975, 615));
-        connect(button, &QPushButton::clicked, this, b.handler);
+        connect(button, &QPushButton::clicked, this, b.command);
     }
-    ledAll();
+
+    connect(&document_, &Document::boardChanged, this, &BoardPanel::showCells);
+    showCells(~quint64{0});
 }
 
-void BoardPanel::led(int n) {
-    const CellPicture picture = CellPictures::forBoard(state_.board.at(n));
+void BoardPanel::showCell(int n) {
+    const CellPicture picture = CellPictures::forBoard(document_.project().board.at(n));
     QPushButton *cell = cells_[n];
     cell->setIcon(pictures_.icon(picture));
     cell->setAccessibleName(cellName(n) + (picture == CellPicture::Off ? QStringLiteral(" OFF")
                                                                        : QStringLiteral(" ON")));
 }
 
-void BoardPanel::ledAll() {
+void BoardPanel::showCells(quint64 cells) {
     for (int n = 0; n < kBoardCells; ++n)
-        led(n);
+        if ((cells >> n) & 1U)
+            showCell(n);
 }
 
-void BoardPanel::command1Click(int n) {
-    toggleCell(state_, n);
-    led(n);
+void BoardPanel::switchCell(int n) {
+    document_.editBoard(QStringLiteral("マスの切り替え"),
+                        [n](Board &board) { toggleCell(board, n); });
 }
 
-void BoardPanel::command2Click() {
-    setAllCells(state_, 0);
-    ledAll();
+void BoardPanel::turnAllOff() {
+    document_.editBoard(QStringLiteral("すべてOFF(0)"), [](Board &board) { board.fill(0); });
 }
 
-void BoardPanel::command3Click() {
-    setAllCells(state_, 1);
-    ledAll();
+void BoardPanel::turnAllOn() {
+    document_.editBoard(QStringLiteral("すべてON(1)"), [](Board &board) { board.fill(1); });
 }
 
-void BoardPanel::command4Click() {
-    invertBoard(state_);
-    ledAll();
+void BoardPanel::invertAll() {
+    document_.editBoard(QStringLiteral("反転"), [](Board &board) { invertBoard(board); });
 }
 
-void BoardPanel::command5Click() {
-    randomizeBoard(state_, random_);
-    ledAll();
+void BoardPanel::drawAtRandom() {
+    document_.editBoard(QStringLiteral("ランダム"),
+                        [this](Board &board) { randomizeBoard(board, random_); });
 }
 
 }  // namespace tavimo

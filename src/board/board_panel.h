@@ -1,13 +1,14 @@
 #pragma once
-// The frame "本体": the 64 cell buttons of the board and the four whole-board buttons.
-// Clicks edit the shared state; `led` redraws one cell from it.
+// The frame "本体" (Frame1): the 64 cell buttons of the board and the four whole-board buttons.
+// A click becomes an edit of the document; the cells are redrawn from the document's
+// announcements only.
 
 #include <QGroupBox>
 #include <array>
 
-#include "app/cell_pictures.h"
-#include "app/editor_state.h"
-#include "app/random_source.h"
+#include "controls/cell_pictures.h"
+#include "model/document.h"
+#include "model/random_source.h"
 
 class QPushButton;
 
@@ -17,22 +18,22 @@ class BoardPanel final : public QGroupBox {
     Q_OBJECT
 
 public:
-    BoardPanel(EditorState &state, const CellPictures &pictures, RandomSource &random,
+    BoardPanel(Document &document, const CellPictures &pictures, RandomSource &random,
                QWidget *parent);
 
-    // Redraws cell n (0..63) from the board: the off picture for 0, the on picture otherwise.
-    void led(int n);
-    // Redraws every cell, 0..63.
-    void ledAll();
-
 private:
-    void command1Click(int n);  // one cell
-    void command2Click();       // all off
-    void command3Click();       // all on
-    void command4Click();       // invert
-    void command5Click();       // random
+    // Redraws cell n (0..63): the off picture for 0, the on picture for every other value.
+    void showCell(int n);
+    // Redraws the cells whose bits are set (bit n for cell n).
+    void showCells(quint64 cells);
 
-    EditorState &state_;
+    void switchCell(int n);
+    void turnAllOff();
+    void turnAllOn();
+    void invertAll();
+    void drawAtRandom();
+
+    Document &document_;
     const CellPictures &pictures_;
     RandomSource &random_;
     std::array<QPushButton *, kBoardCells> cells_{};

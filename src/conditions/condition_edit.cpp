@@ -2,52 +2,43 @@
 
 namespace tavimo {
 
-void cyclePatternCell(EditorState &state, int k) {
-    Value &cell = state.currentPattern().at(k);
+void cyclePatternCell(Pattern &pattern, int k) {
+    Value &cell = pattern.at(k);
     const int next = cell + 1;
     cell = static_cast<Value>(next == 3 ? 0 : next);
 }
 
-void fillPattern(EditorState &state, Value value) {
-    state.currentPattern().fill(value);
-}
-
-void randomizePage(EditorState &state, RandomSource &random) {
+void randomizePage(Pattern &pattern, Action &action, RandomSource &random) {
     random.reseed();
-    Pattern &pattern = state.currentPattern();
     for (int k = 0; k < kPatternCells; ++k)
         pattern.at(k) = static_cast<Value>(choose(random, 3));
-    state.currentAction() = static_cast<Value>(choose(random, 4));
+    action = static_cast<Action>(choose(random, 4));
 }
 
-bool nextPage(EditorState &state) {
-    if (state.currentPage >= kEditorPages)
-        return false;
-    ++state.currentPage;
-    // The page shown is always in use, so a save keeps it. (A count below the page shown
-    // comes only from a file or device that brought no pages.)
-    if (state.pageCount < state.currentPage)
-        state.pageCount = state.currentPage;
-    return true;
+int nextPageNumber(int pageShown) {
+    return pageShown >= kEditorPages ? 0 : pageShown + 1;
 }
 
-bool previousPage(EditorState &state) {
-    if (state.currentPage <= 1)
-        return false;
-    --state.currentPage;
-    return true;
+int previousPageNumber(int pageShown) {
+    return pageShown <= 1 ? 0 : pageShown - 1;
 }
 
-void setAction(EditorState &state, int action) {
-    state.currentAction() = static_cast<Value>(action);
+bool addsPage(int page, int pageCount) {
+    return pageCount < page;
 }
 
-void setMode(EditorState &state, int mode) {
-    state.mode = static_cast<Value>(mode);
+void bringPageIntoUse(EditableState &state, int page) {
+    state.pageShown = static_cast<Value>(page);
+    if (addsPage(page, state.project.pageCount))
+        state.project.pageCount = static_cast<Value>(page);
 }
 
-bool conditionsEditable(const EditorState &state) {
-    return state.mode != kModeLife;
+std::string pageIndicator(int pageShown, int pageCount) {
+    return std::to_string(pageShown) + "/" + std::to_string(pageCount);
+}
+
+bool conditionsEditable(Mode mode) {
+    return mode != Mode::Life;
 }
 
 }  // namespace tavimo

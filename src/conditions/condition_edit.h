@@ -1,36 +1,36 @@
 #pragma once
-// Edits of the condition pages: the pattern and action of the page shown, the page
-// position, and the mode.
+// The rules of the condition editor: editing a pattern and its action, moving between pages,
+// and what the page indicator and the mode allow.
 
-#include "app/editor_state.h"
-#include "app/random_source.h"
+#include <string>
+
+#include "model/editable_state.h"
+#include "model/random_source.h"
 
 namespace tavimo {
 
-// Steps pattern cell k (0..8) of the current page OFF -> ON -> any -> OFF.
-void cyclePatternCell(EditorState &state, int k);
+// Steps pattern cell k (0..8) OFF -> ON -> any -> OFF.
+void cyclePatternCell(Pattern &pattern, int k);
 
-// Every cell of the current page's pattern set to value (0 OFF, 1 ON, 2 any).
-void fillPattern(EditorState &state, Value value);
+// Reseeds once, draws the nine cells (OFF, ON or any, in cell order) and then an action among
+// ON, OFF, invert and random. Never chooses "do nothing".
+void randomizePage(Pattern &pattern, Action &action, RandomSource &random);
 
-// Reseeds once, draws the nine cells (OFF, ON or any, in cell order) and then an action
-// among ON, OFF, invert and random for the current page. Never chooses "do nothing".
-void randomizePage(EditorState &state, RandomSource &random);
+// The page that "→" moves to from pageShown; 0 on page 9 and beyond, where it refuses.
+int nextPageNumber(int pageShown);
+// The page that "←" moves to from pageShown; 0 on page 1, where it refuses.
+int previousPageNumber(int pageShown);
+// Whether moving to page brings it into use, since it lies past the pages in use.
+bool addsPage(int page, int pageCount);
+// Shows page and brings it into use: the count becomes that page, so that the page shown is
+// always one a save keeps. (A count below the page shown comes only from a file or a device
+// that brought no pages.)
+void bringPageIntoUse(EditableState &state, int page);
 
-// Moves to the next page, adding it to the pages in use when it lies past the last one.
-// Refuses on page 9 and beyond. Returns whether the page changed.
-bool nextPage(EditorState &state);
+// The page indicator: page shown, "/", page count, as in "3/5".
+std::string pageIndicator(int pageShown, int pageCount);
 
-// Moves to the previous page. Refuses on page 1. Returns whether the page changed.
-bool previousPage(EditorState &state);
-
-// Sets the action (0..4) of the current page.
-void setAction(EditorState &state, int action);
-
-// Sets the mode: 0 normal, 1 life game.
-void setMode(EditorState &state, int mode);
-
-// Whether the condition editor can be used in the state's mode (only in normal mode).
-bool conditionsEditable(const EditorState &state);
+// Whether the condition editor can be used in mode: only in normal mode.
+bool conditionsEditable(Mode mode);
 
 }  // namespace tavimo

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/controls.h"
 #include "conditions/condition_edit.h"
+#include "controls/controls.h"
 
 namespace tavimo {
 
@@ -30,10 +30,10 @@ QString pictureName(CellPicture picture) {
 
 }  // namespace
 
-ConditionPanel::ConditionPanel(EditorState &state, const CellPictures &pictures,
+ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
                                RandomSource &random, QWidget *parent)
     : QGroupBox(QStringLiteral("条件"), parent),
-      state_(state),
+      document_(document),
       pictures_(pictures),
       random_(random) {
     setObjectName(QStringLiteral("Frame2"));
@@ -43,116 +43,128 @@ ConditionPanel::ConditionPanel(EditorState &state, const CellPictures &pictures,
     QPushButton *previous = makeButton(this, QStringLiteral("Command12"), QStringLiteral("←"),
                                        fromTwips(120, 240, 375, 375));
     previous->setAccessibleName(QStringLiteral("前のページ"));
-    connect(previous, &QPushButton::clicked, this, &ConditionPanel::command12Click);
+    connect(previous, &QPushButton::clicked, this, &ConditionPanel::goToPreviousPage);
 
-    text2_ = new QLineEdit(this);
-    text2_->setObjectName(QStringLiteral("Text2"));
-    text2_->setGeometry(fromTwips(600, 240, 735, 375));
-    text2_->setReadOnly(true);
-    text2_->setAlignment(Qt::AlignCenter);
-    text2_->setAccessibleName(QStringLiteral("ページ"));
-    setFace(text2_, kTextFace);
+    pageIndicator_ = new QLineEdit(this);
+    pageIndicator_->setObjectName(QStringLiteral("Text2"));
+    pageIndicator_->setGeometry(fromTwips(600, 240, 735, 375));
+    pageIndicator_->setReadOnly(true);
+    pageIndicator_->setAlignment(Qt::AlignCenter);
+    pageIndicator_->setAccessibleName(QStringLiteral("ページ"));
+    setFace(pageIndicator_, kTextFace);
 
     QPushButton *next = makeButton(this, QStringLiteral("Command11"), QStringLiteral("→"),
                                    fromTwips(1440, 240, 375, 375));
     next->setAccessibleName(QStringLiteral("次のページ"));
-    connect(next, &QPushButton::clicked, this, &ConditionPanel::command11Click);
+    connect(next, &QPushButton::clicked, this, &ConditionPanel::goToNextPage);
 
     const auto cells =
         makeCellGrid(this, "Command6", kPatternCells, kPatternSide, 120, 840, pictures_.size());
     for (int k = 0; k < kPatternCells; ++k) {
         cells_[k] = cells[k];
-        connect(cells[k], &QPushButton::clicked, this, [this, k] { command6Click(k); });
+        connect(cells[k], &QPushButton::clicked, this, [this, k] { cyclePatternCellOf(k); });
     }
 
-    struct PatternButton {
+    struct FillButton {
         const char *name;
         const char *caption;
+        const char *edit;  // the name of the edit in the undo menu
         int top;
-        Value fill;  // -1: random
+        Value fill;
     };
-    const PatternButton buttons[] = {
-        {"Command7", "ランダム", 840, -1},
-        {"Command8", "すべて0FF(0)", 1320, kPatternOff},
-        {"Command9", "すべてON(1)", 1800, kPatternOn},
-        {"Command10", "すべて任意(*)", 2280, kPatternAny},
+    QPushButton *randomPage =
+        makeButton(this, QStringLiteral("Command7"), QStringLiteral("ランダム"),
+                   fromTwips(1680, 840, 1335, 495));
+    connect(randomPage, &QPushButton::clicked, this, &ConditionPanel::drawPageAtRandom);
+    const FillButton fills[] = {
+        {"Command8", "すべて0FF(0)", "条件をすべて0FF(0)", 1320, kPatternOff},
+        {"Command9", "すべてON(1)", "条件をすべてON(1)", 1800, kPatternOn},
+        {"Command10", "すべて任意(*)", "条件をすべて任意(*)", 2280, kPatternAny},
     };
-    for (const PatternButton &b : buttons) {
+    for (const FillButton &b : fills) {
         QPushButton *button = makeButton(this, QLatin1String(b.name), QString::fromUtf8(b.caption),
                                          fromTwips(1680, b.top, 1335, 495));
+        const QString edit = QString::fromUtf8(b.edit);
         const Value value = b.fill;
-        if (value < 0)
-            connect(button, &QPushButton::clicked, this, &ConditionPanel::command7Click);
-        else
-            connect(button, &QPushButton::clicked, this, [this, value] { fill(value); });
+        connect(button, &QPushButton::clicked, this,
+                [this, edit, value] { fillPattern(edit, value); });
     }
 
-    option3_ = new QButtonGroup(this);
+    actionOptions_ = new QButtonGroup(this);
     const char *actionCaptions[kActionCount] = {"ON(1)", "OFF(0)", "反転", "ランダム",
                                                 "何もしない"};
     for (int i = 0; i < kActionCount; ++i) {
         QRadioButton *option =
             makeOption(this, memberName("Option3", i), QString::fromUtf8(actionCaptions[i]),
                        fromTwips(120, 2400 + 360 * i, 1455, 375));
-        option3_->addButton(option, i);
+        actionOptions_->addButton(option, i);
     }
-    connect(option3_, &QButtonGroup::idToggled, this, [this](int i, bool checked) {
+    connect(actionOptions_, &QButtonGroup::idToggled, this, [this](int i, bool checked) {
         if (checked)
-            option3Click(i);
+            chooseAction(static_cast<Action>(i));
     });
+
+    connect(&document_, &Document::pagesChanged, this, &ConditionPanel::showPage);
+    connect(&document_, &Document::modeChanged, this, &ConditionPanel::showMode);
     showPage();
+    showMode(document_.project().mode);
 }
 
-void ConditionPanel::stateled(int k) {
-    const CellPicture picture = CellPictures::forPattern(state_.currentPattern().at(k));
+void ConditionPanel::showPage() {
+    const Session &session = document_.session();
+    pageIndicator_->setText(
+        QString::fromStdString(pageIndicator(session.pageShown, document_.project().pageCount)));
+    for (int k = 0; k < kPatternCells; ++k)
+        showPatternCell(k);
+    const Action action = document_.project().conditions.actions[session.pageShown];
+    checkQuietly(actionOptions_, static_cast<int>(action));
+}
+
+void ConditionPanel::showPatternCell(int k) {
+    const Pattern &pattern = document_.project().conditions.patterns[document_.session().pageShown];
+    const CellPicture picture = CellPictures::forPattern(pattern.at(k));
     cells_[k]->setIcon(pictures_.icon(picture));
     cells_[k]->setAccessibleName(cellName(k) + pictureName(picture));
 }
 
-void ConditionPanel::stateledAll() {
-    for (int k = 0; k < kPatternCells; ++k)
-        stateled(k);
+void ConditionPanel::showMode(Mode mode) {
+    setEnabled(conditionsEditable(mode));
 }
 
-void ConditionPanel::showPage() {
-    text2_->setText(QString::fromStdString(pageIndicator(state_)));
-    stateledAll();
-    chooseAction(state_.currentAction());
+void ConditionPanel::cyclePatternCellOf(int k) {
+    document_.editShownPage(QStringLiteral("条件のマスの切り替え"),
+                            [k](Pattern &pattern, Action &) { cyclePatternCell(pattern, k); });
 }
 
-void ConditionPanel::chooseAction(int i) {
-    checkQuietly(option3_, i);
-    option3Click(i);
+void ConditionPanel::drawPageAtRandom() {
+    document_.editShownPage(
+        QStringLiteral("条件のランダム"),
+        [this](Pattern &pattern, Action &action) { randomizePage(pattern, action, random_); });
 }
 
-void ConditionPanel::command6Click(int k) {
-    cyclePatternCell(state_, k);
-    stateled(k);
+void ConditionPanel::fillPattern(const QString &name, Value value) {
+    document_.editShownPage(name, [value](Pattern &pattern, Action &) { pattern.fill(value); });
 }
 
-void ConditionPanel::command7Click() {
-    randomizePage(state_, random_);
-    chooseAction(state_.currentAction());
-    stateledAll();
+void ConditionPanel::goToNextPage() {
+    const int page = nextPageNumber(document_.session().pageShown);
+    if (page == 0)
+        return;
+    if (addsPage(page, document_.project().pageCount))
+        document_.edit(QStringLiteral("ページの追加"),
+                       [page](EditableState &state) { bringPageIntoUse(state, page); });
+    else
+        document_.showPage(page);
 }
 
-void ConditionPanel::fill(Value value) {
-    fillPattern(state_, value);
-    stateledAll();
+void ConditionPanel::goToPreviousPage() {
+    if (const int page = previousPageNumber(document_.session().pageShown))
+        document_.showPage(page);
 }
 
-void ConditionPanel::command11Click() {
-    if (nextPage(state_))
-        showPage();
-}
-
-void ConditionPanel::command12Click() {
-    if (previousPage(state_))
-        showPage();
-}
-
-void ConditionPanel::option3Click(int i) {
-    setAction(state_, i);
+void ConditionPanel::chooseAction(Action action) {
+    document_.editShownPage(QStringLiteral("動作の選択"),
+                            [action](Pattern &, Action &shown) { shown = action; });
 }
 
 }  // namespace tavimo

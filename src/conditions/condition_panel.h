@@ -1,13 +1,14 @@
 #pragma once
-// The frame "条件": one condition page at a time, its 3x3 pattern, its action and the
-// page buttons. `stateled` redraws one pattern cell; `showPage` is the page display.
+// The frame "条件" (Frame2): one condition page at a time, with its 3x3 pattern, its action
+// and the page buttons. Clicks become edits of the document, or moves to another page; the
+// page is redrawn from the document's announcements only. The frame rests in life mode.
 
 #include <QGroupBox>
 #include <array>
 
-#include "app/cell_pictures.h"
-#include "app/editor_state.h"
-#include "app/random_source.h"
+#include "controls/cell_pictures.h"
+#include "model/document.h"
+#include "model/random_source.h"
 
 class QButtonGroup;
 class QLineEdit;
@@ -19,32 +20,31 @@ class ConditionPanel final : public QGroupBox {
     Q_OBJECT
 
 public:
-    ConditionPanel(EditorState &state, const CellPictures &pictures, RandomSource &random,
+    ConditionPanel(Document &document, const CellPictures &pictures, RandomSource &random,
                    QWidget *parent);
 
-    // Redraws pattern cell k (0..8) of the current page: off, on, or any for other values.
-    void stateled(int k);
-    // Page display: the page indicator, the nine pattern cells, and the action option of
-    // the current page chosen as if clicked.
-    void showPage();
-    // Chooses action option i from the program; its handler runs as for a click.
-    void chooseAction(int i);
-
 private:
-    void command6Click(int k);  // cycle one pattern cell
-    void command7Click();       // random pattern and action
-    void fill(Value value);     // the three fill buttons
-    void command11Click();      // next page
-    void command12Click();      // previous page
-    void option3Click(int i);   // the page's action
-    void stateledAll();
+    // The page display: the page indicator, the nine pattern cells and the action option of
+    // the page shown.
+    void showPage();
+    // Redraws pattern cell k (0..8) of the page shown: off, on, or any for other values.
+    void showPatternCell(int k);
+    // Usable in normal mode only.
+    void showMode(Mode mode);
 
-    EditorState &state_;
+    void cyclePatternCellOf(int k);
+    void drawPageAtRandom();
+    void fillPattern(const QString &name, Value value);
+    void goToNextPage();
+    void goToPreviousPage();
+    void chooseAction(Action action);
+
+    Document &document_;
     const CellPictures &pictures_;
     RandomSource &random_;
     std::array<QPushButton *, kPatternCells> cells_{};
-    QLineEdit *text2_ = nullptr;
-    QButtonGroup *option3_ = nullptr;
+    QLineEdit *pageIndicator_ = nullptr;
+    QButtonGroup *actionOptions_ = nullptr;
 };
 
 }  // namespace tavimo

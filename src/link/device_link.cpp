@@ -48,11 +48,11 @@ const PortResolver &DeviceLink::resolver() const {
     return resolver_;
 }
 
-void DeviceLink::startTransfer(const EditorState &state) {
+void DeviceLink::startTransfer(const Project &project, int portNumber) {
     if (isBusy())
         return;
-    message_ = buildTransfer(state);
-    if (!begin(Operation::Transfer, state.portNumber, !message_.refused()))
+    message_ = buildTransfer(project);
+    if (!begin(Operation::Transfer, portNumber, !message_.refused()))
         return;
     if (message_.refused()) {
         finish(QString::fromStdString(message_.refusal));
@@ -210,8 +210,8 @@ void DeviceLink::checkReply() {
         finish(QString::fromUtf8(kReadFailedText));
         return;
     }
-    const Value mode = content->mode;
-    finish(QString::fromUtf8(mode == kModeLife ? kReadLifeText : kReadNormalText), content);
+    const Mode mode = content->mode;
+    finish(QString::fromUtf8(mode == Mode::Life ? kReadLifeText : kReadNormalText), content);
 }
 
 QString DeviceLink::brokenText(const QString &reason) const {

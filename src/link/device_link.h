@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/editor_state.h"
 #include "link/port_resolver.h"
 #include "link/read_in_reply.h"
 #include "link/serial_port.h"
@@ -38,8 +37,8 @@ public:
                QObject *parent = nullptr);
     ~DeviceLink() override;
 
-    // Sends the content of the state as it is now, on COM state.portNumber. Ignored while busy.
-    void startTransfer(const EditorState &state);
+    // Sends the project as it is now on COM portNumber. Ignored while busy.
+    void startTransfer(const Project &project, int portNumber);
     // Fetches the device's content on COM portNumber. Ignored while busy.
     void startReadIn(int portNumber);
     // True while an operation runs.

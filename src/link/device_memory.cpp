@@ -23,7 +23,7 @@ std::optional<DeviceMemory> receiveTransfer(const std::vector<std::string> &unit
     if (units.empty() || static_cast<int>(units.size()) != transferUnits(units[0]))
         return std::nullopt;
     DeviceMemory memory;
-    memory.mode = units[0] == "ff" ? kModeLife : kModeNormal;
+    memory.mode = units[0] == "ff" ? Mode::Life : Mode::Normal;
     for (int i = 0; i < kBoardSide; ++i) {
         const int byte = hexByteValue(units[1 + i]);
         if (byte < 0)
@@ -37,13 +37,13 @@ std::optional<DeviceMemory> receiveTransfer(const std::vector<std::string> &unit
 
 std::string readInReply(const DeviceMemory &memory) {
     std::string reply = "0";
-    if (memory.mode == kModeLife)
+    if (memory.mode == Mode::Life)
         reply += "ff";
     else
         reply += std::string{'0', static_cast<char>('0' + memory.records.size())};
     for (int x = 0; x < kBoardSide; ++x)
         reply += hexByte(columnByte(memory.board, x));
-    if (memory.mode != kModeLife)
+    if (memory.mode != Mode::Life)
         for (const std::string &record : memory.records)
             reply += record;
     return reply;

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "model/project.h"
 
 namespace tavimo {
 
 // The content the device holds.
 struct DeviceMemory {
-    Value mode = kModeNormal;
+    Mode mode = Mode::Normal;
     Board board{};                     // cells 0 or 1
     std::vector<std::string> records;  // six characters each, in the order received
 };

@@ -31,14 +31,14 @@ std::optional<DeviceContent> decodeReply(std::string_view reply) {
     if (!length || reply.size() < *length)
         return std::nullopt;
     DeviceContent content;
-    content.mode = isLifeMarker(reply) ? kModeLife : kModeNormal;
+    content.mode = isLifeMarker(reply) ? Mode::Life : Mode::Normal;
     for (int x = 0; x < kBoardSide; ++x) {
         const int byte = hexByteValue(reply.substr(kReplyHeadLength + 2 * x, 2));
         if (byte < 0)
             return std::nullopt;
         setColumnByte(content.board, x, byte);
     }
-    if (content.mode == kModeLife)
+    if (content.mode == Mode::Life)
         return content;
     const int count = recordCount(reply);
     for (int j = 0; j < count; ++j) {
@@ -51,24 +51,23 @@ std::optional<DeviceContent> decodeReply(std::string_view reply) {
     return content;
 }
 
-void applyDeviceContent(EditorState &state, const DeviceContent &content) {
-    state.mode = content.mode;
-    state.board = content.board;
-    state.snapshot = content.board;
-    if (content.mode == kModeLife)
+void applyDeviceContent(EditableState &state, const DeviceContent &content) {
+    Project &project = state.project;
+    project.mode = content.mode;
+    project.board = content.board;
+    state.trialRun.restorePoint = content.board;
+    if (content.mode == Mode::Life)
         return;
     const int count = static_cast<int>(content.records.size());
-    state.pageCount = static_cast<Value>(count);
-    for (int page = 1; page <= kEditorPages; ++page) {
-        state.conditions.patterns[page].fill(kPatternAny);
-        state.conditions.actions[page] = kActionNothing;
-    }
+    project.pageCount = static_cast<Value>(count);
+    for (int page = 1; page <= kEditorPages; ++page)
+        project.conditions.clearSlot(page);
     for (int j = 0; j < count; ++j) {
         const int page = count - j;
-        state.conditions.patterns[page] = content.records[j].pattern;
-        state.conditions.actions[page] = content.records[j].action;
+        project.conditions.patterns[page] = content.records[j].pattern;
+        project.conditions.actions[page] = content.records[j].action;
     }
-    state.currentPage = 1;
+    state.pageShown = 1;
 }
 
 }  // namespace tavimo

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/editor_state.h"
 #include "link/wire_format.h"
+#include "model/editable_state.h"
 
 namespace tavimo {
 
@@ -18,7 +18,7 @@ inline constexpr std::size_t kReplyBoardEnd = 19;   // the reply without records
 
 // The device's content as a reply carries it.
 struct DeviceContent {
-    Value mode = kModeNormal;
+    Mode mode = Mode::Normal;
     Board board{};
     std::vector<WireCondition> records;  // normal reply only: record 1 first
     friend bool operator==(const DeviceContent &, const DeviceContent &) = default;
@@ -33,10 +33,10 @@ std::optional<std::size_t> expectedReplyLength(std::string_view replyHead);
 // ignored.
 std::optional<DeviceContent> decodeReply(std::string_view reply);
 
-// The read-in's changes to the state. Life reply: mode 1 and the board; pages stay. Normal
-// reply: mode 0, page count N, pages 1..9 cleared (10..16 kept), the board, record j on page
-// N - j + 1, page 1 shown. Both make the board the restore point; snapshotTaken stays.
-// The content holds at most nine records, as decodeReply gives it.
-void applyDeviceContent(EditorState &state, const DeviceContent &content);
+// The read-in's changes to the state. Life reply: life mode and the board; pages stay. Normal
+// reply: normal mode, page count N, pages 1..9 cleared (10..16 kept), the board, record j on
+// page N - j + 1, page 1 shown. Both make the board the restore point and leave whether it is
+// held as it was. The content holds at most nine records, as decodeReply gives it.
+void applyDeviceContent(EditableState &state, const DeviceContent &content);
 
 }  // namespace tavimo

@@ -7,7 +7,7 @@ namespace tavimo {
 namespace {
 
 bool inUse(const ConditionSet &conditions, int page) {
-    return conditions.actions[page] != kActionNothing;
+    return conditions.actions[page] != Action::Nothing;
 }
 
 void addRows(const Board &board, std::vector<std::string> &units) {
@@ -24,15 +24,15 @@ int conditionsInUse(const ConditionSet &conditions) {
     return count;
 }
 
-TransferMessage buildTransfer(const EditorState &state) {
+TransferMessage buildTransfer(const Project &project) {
     TransferMessage message;
-    if (state.mode != kModeNormal) {
+    if (project.mode != Mode::Normal) {
         message.units.push_back("ff");
-        addRows(state.board, message.units);
+        addRows(project.board, message.units);
         message.closingAck = true;
         return message;
     }
-    const ConditionSet &conditions = state.conditions;
+    const ConditionSet &conditions = project.conditions;
     const int count = conditionsInUse(conditions);
     if (count == 0) {
         message.refusal = kNoConditionText;
@@ -45,7 +45,7 @@ TransferMessage buildTransfer(const EditorState &state) {
         }
     }
     message.units.push_back(std::string{'0', static_cast<char>('0' + count)});
-    addRows(state.board, message.units);
+    addRows(project.board, message.units);
     for (int page = kWireMaxConditions; page >= 1; --page) {
         if (!inUse(conditions, page))
             continue;

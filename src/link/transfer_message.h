@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "model/project.h"
 
 namespace tavimo {
 
@@ -25,10 +25,10 @@ struct TransferMessage {
 // Pages 1..16 whose action is not "do nothing".
 int conditionsInUse(const ConditionSet &conditions);
 
-// The message for the state: in life mode "ff" and the eight row bytes (bottom row first),
+// The message for the project: in life mode "ff" and the eight row bytes (bottom row first),
 // then a closing acknowledgement; in normal mode "0N", the row bytes and three units per
 // condition in use, page 9 downward. Refused when no condition is in use or when a page above
 // 9 is in use, since the device takes at most nine conditions from pages 1..9.
-TransferMessage buildTransfer(const EditorState &state);
+TransferMessage buildTransfer(const Project &project);
 
 }  // namespace tavimo

@@ -61,23 +61,15 @@ void setColumnByte(Board &board, int x, int byte) {
         board(x, y) = (byte & (1 << y)) != 0 ? 1 : 0;
 }
 
-int wireActionCode(Value action) {
-    if (action == kActionOn)
-        return 1;
-    if (action == kActionOff)
-        return 0;
-    return action;
+int wireActionCode(Action action) {
+    return captionNumber(action);
 }
 
-Value actionFromWire(int code) {
-    if (code == 1)
-        return kActionOn;
-    if (code == 0)
-        return kActionOff;
-    return static_cast<Value>(code);
+Action actionFromWire(int code) {
+    return actionFromCaptionNumber(code).value_or(Action::Nothing);
 }
 
-std::string conditionRecord(const Pattern &pattern, Value action) {
+std::string conditionRecord(const Pattern &pattern, Action action) {
     std::string record;
     for (int k = 0; k < 8; k += 2)
         record += hexDigit(packPair(pattern.at(k), pattern.at(k + 1)));

@@ -7,17 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "app/editor_state.h"
+#include "model/conditions.h"
 
 namespace tavimo {
 
 inline constexpr int kRecordLength = 6;     // characters of one condition record
 inline constexpr int kWireActionCount = 4;  // actions a record can carry (all but "do nothing")
 
-// A condition as a record carries it: its pattern and its action in the editor's numbering.
+// A condition as a record carries it: its pattern and its action.
 struct WireCondition {
     Pattern pattern{};
-    Value action = kActionOn;
+    Action action = Action::On;
     friend bool operator==(const WireCondition &, const WireCondition &) = default;
 };
 
@@ -39,13 +39,13 @@ void setRowByte(Board &board, int y, int byte);
 // Sets the cells of column x to the bits of a column byte (0 or 1).
 void setColumnByte(Board &board, int x, int byte);
 
-// The wire action code of an editor action 0..3: ON and OFF swap places.
-int wireActionCode(Value action);
-// The editor action of a wire action code 0..3.
-Value actionFromWire(int code);
+// The wire action code of an action other than "do nothing": the number its caption shows.
+int wireActionCode(Action action);
+// The action of a wire action code 0..3.
+Action actionFromWire(int code);
 
-// The record of a pattern (cells 0..2) and an action 0..3.
-std::string conditionRecord(const Pattern &pattern, Value action);
+// The record of a pattern (cells 0..2) and an action other than "do nothing".
+std::string conditionRecord(const Pattern &pattern, Action action);
 // The condition in a record; nullopt when one of its first five characters is not a lowercase
 // hex digit or gives a pattern cell other than off, on or any. The sixth is not read.
 std::optional<WireCondition> parseConditionRecord(std::string_view record);

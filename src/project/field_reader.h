@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/editor_state.h"
+#include "model/board.h"
 
 namespace tavimo {
 

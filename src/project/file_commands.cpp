@@ -70,54 +70,62 @@ QString saveOpenProblem(const QString &name) {
 
 }  // namespace
 
+QString projectDisplayName(const QString &fileName) {
+    return fileName.isEmpty() ? QStringLiteral("無題") : QFileInfo(fileName).fileName();
+}
+
 void FileCommands::newFile() {
-    state_.resetProject();
+    if (!mayDiscardChanges())
+        return;
+    document_.startOver(Project{}, QString());
     succeed();
-    view_.showProject();
 }
 
 void FileCommands::openFile() {
-    const QString name = dialog_.askOpen(projectFileFilter());
-    if (name.isEmpty()) {
-        state_.savefilename.clear();
+    if (!mayDiscardChanges())
         return;
-    }
+    const QString name = dialog_.askOpen(projectFileFilter());
+    if (name.isEmpty())
+        return;
     QString problem;
     const QByteArray bytes = readBounded(name, problem);
     if (!problem.isEmpty())
         return fail(openFailure(name, problem));
     ProjectReadResult result =
-        readProject(std::string_view(bytes.constData(), std::size_t(bytes.size())), state_);
+        readProject(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!result.ok())
         return fail(openFailure(name, QString::fromStdString(result.error.text)));
-
-    state_ = std::move(*result.state);
-    state_.savefilename = name.toStdString();
-    // The opened board is a new start: the next trial step takes it as its restore point.
-    state_.snapshotTaken = 0;
+    document_.startOver(*result.project, name);
     succeed();
-    view_.showProject();
 }
 
-void FileCommands::saveFile() {
-    if (state_.savefilename.empty())
-        return saveFileAs();
-    write(QString::fromStdString(state_.savefilename));
+bool FileCommands::saveFile() {
+    const QString name = document_.session().fileName;
+    return name.isEmpty() ? saveFileAs() : write(name);
 }
 
-void FileCommands::saveFileAs() {
-    const std::string previous = state_.savefilename;
+bool FileCommands::saveFileAs() {
     const QString name = dialog_.askSave(projectFileFilter());
-    state_.savefilename = name.toStdString();
-    if (name.isEmpty())
-        return;
-    // A file that was not written does not become the project's file.
-    if (!write(name))
-        state_.savefilename = previous;
+    return !name.isEmpty() && write(name);
 }
 
+bool FileCommands::mayDiscardChanges() {
+    if (!document_.isModified())
+        return true;
+    switch (prompt_.askToSave(projectDisplayName(document_.session().fileName))) {
+        case SaveAnswer::Save:
+            return saveFile();
+        case SaveAnswer::Discard:
+            return true;
+        case SaveAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+// Writes the project to name; only a whole file makes name the project's file.
 bool FileCommands::write(const QString &name) {
-    const std::string bytes = writeProject(state_);
+    const std::string bytes = writeProject(document_.project());
     const bool existed = QFileInfo(name).isFile();
 
     // The new text goes to a file beside the old one, which it replaces only when complete.
@@ -135,19 +143,20 @@ bool FileCommands::write(const QString &name) {
         fail(saveFailure(name, problem, existed));
         return false;
     }
+    document_.markSaved(name);
     succeed();
     return true;
 }
 
 void FileCommands::fail(const QString &text) {
-    view_.showMessage(text);
+    showMessage_(text);
     showingError_ = true;
 }
 
 void FileCommands::succeed() {
     // An earlier failure no longer holds once a file command has done its work.
     if (std::exchange(showingError_, false))
-        view_.showMessage(QString());
+        showMessage_(QString());
 }
 
 }  // namespace tavimo

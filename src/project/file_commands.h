@@ -1,41 +1,58 @@
 #pragma once
-// The four project commands of the file menu: New, Open, Save and Save As. A file is
-// read whole before anything of the editor changes, and a save replaces the old file
-// only once the new one is complete. Failures are told in the message line.
+// The four project commands of the file menu (New, Open, Save, Save As) and the guard that asks
+// before unsaved changes would be lost. A file is read whole before the document changes, a
+// save replaces the old file only once the new one is complete, a cancelled dialog changes
+// nothing, and failures are told in the message line.
 
 #include <QString>
+#include <functional>
 
-#include "app/editor_state.h"
+#include "model/document.h"
 #include "project/file_dialog.h"
-#include "project/project_view.h"
+#include "project/save_prompt.h"
 
 namespace tavimo {
 
 // The largest file Open reads; a project file is a few kilobytes at most.
 inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
 
+// The project as the user knows it: its file's name without the folder, or "無題" while the
+// project has no file.
+QString projectDisplayName(const QString &fileName);
+
 class FileCommands {
 public:
-    FileCommands(EditorState &state, FileDialog &dialog, ProjectView &view)
-        : state_(state), dialog_(dialog), view_(view) {}
+    using MessageLine = std::function<void(const QString &text)>;
 
-    // Back to an empty project with no file, then shows it.
+    FileCommands(Document &document, FileDialog &dialog, SavePrompt &prompt,
+                 MessageLine showMessage)
+        : document_(document),
+          dialog_(dialog),
+          prompt_(prompt),
+          showMessage_(std::move(showMessage)) {}
+
+    // After the guard: an empty project with no file.
     void newFile();
-    // Asks for a file and, if the whole file is good, takes it over and shows page 1.
+    // After the guard: asks for a file and, if the whole file is good, makes it the project.
     void openFile();
-    // Writes to the current file, asking for a name only when there is none.
-    void saveFile();
-    // Asks for a name, then writes to it.
-    void saveFileAs();
+    // Writes to the project's file, asking for a name only when there is none. True if saved.
+    bool saveFile();
+    // Asks for a name, then writes to it. True if saved.
+    bool saveFileAs();
+    // The guard: with unsaved changes, asks whether to save them first. True when the project
+    // may now be replaced or closed: nothing was unsaved, it was saved, or the user let the
+    // changes go. A save that fails or is cancelled answers false.
+    bool mayDiscardChanges();
 
 private:
     bool write(const QString &name);
     void fail(const QString &text);
     void succeed();
 
-    EditorState &state_;
+    Document &document_;
     FileDialog &dialog_;
-    ProjectView &view_;
+    SavePrompt &prompt_;
+    MessageLine showMessage_;
     bool showingError_ = false;  // the message line holds a failure of a file command
 };
 

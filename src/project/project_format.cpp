@@ -13,15 +13,6 @@ namespace {
 
 constexpr int kBoardFieldsPerLine = 16;
 
-// The action as its file field shows it, and back: 0 and 1 change places.
-Value exchangeOnOff(Value action) {
-    if (action == kActionOn)
-        return kActionOff;
-    if (action == kActionOff)
-        return kActionOn;
-    return action;
-}
-
 void appendLine(std::string &out, std::span<const Value> values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
@@ -48,10 +39,11 @@ struct Limits {
 };
 
 constexpr Limits kAnyValue{};
-constexpr Limits kModeLimits{kModeNormal, kModeLife, "モード"};
+constexpr Limits kModeLimits{static_cast<Value>(Mode::Normal), static_cast<Value>(Mode::Life),
+                             "モード"};
 constexpr Limits kPageCountLimits{0, kLastPage, "ページ数"};
 constexpr Limits kPatternLimits{kPatternOff, kPatternAny, "パターンのマス"};
-constexpr Limits kActionLimits{0, kActionCount - 1, "動作"};
+constexpr Limits kActionLimits{0, kActionCount - 1, "動作"};  // the numbers of the captions
 
 std::string placeOf(const Field &field) {
     return std::to_string(field.line) + "行目の" + std::to_string(field.position) + "番目";
@@ -107,16 +99,16 @@ private:
 
 }  // namespace
 
-std::string writeProject(const EditorState &state) {
+std::string writeProject(const Project &project) {
     // A count the slots cannot hold is written as the most they hold, so that the file
     // always matches its header.
-    const Value pages = std::clamp<Value>(state.pageCount, 0, kLastPage);
+    const Value pages = std::clamp<Value>(project.pageCount, 0, kLastPage);
     std::string out;
-    appendLine(out, std::array<Value, 3>{state.mode, 1, pages});
+    appendLine(out, std::array<Value, 3>{static_cast<Value>(project.mode), 1, pages});
     for (int line = 0; line < kBoardCells / kBoardFieldsPerLine; ++line) {
         std::array<Value, kBoardFieldsPerLine> cells{};
         for (int i = 0; i < kBoardFieldsPerLine; ++i)
-            cells[i] = state.board.at(line * kBoardFieldsPerLine + i);
+            cells[i] = project.board.at(line * kBoardFieldsPerLine + i);
         appendLine(out, cells);
     }
     // Slot 0 is no condition: its record is written as zeros whatever it holds.
@@ -124,31 +116,32 @@ std::string writeProject(const EditorState &state) {
     offPattern.fill(kPatternOff);
     appendPage(out, offPattern, 0);
     for (int page = 1; page <= pages; ++page)
-        appendPage(out, state.conditions.patterns[page],
-                   exchangeOnOff(state.conditions.actions[page]));
+        appendPage(out, project.conditions.patterns[page],
+                   static_cast<Value>(captionNumber(project.conditions.actions[page])));
     return out;
 }
 
-ProjectReadResult readProject(std::string_view text, const EditorState &current) {
-    EditorState scratch = current;
+ProjectReadResult readProject(std::string_view text) {
+    Project project;  // slots beyond the file's count stay blank
     FieldTaker fields(text);
+    Value mode = 0;
     Value shownPage = 0;  // the header's page field; the editor opens on page 1 anyway
-    fields.take(scratch.mode, kModeLimits);
+    if (fields.take(mode, kModeLimits))
+        project.mode = static_cast<Mode>(mode);
     fields.take(shownPage, kAnyValue);
-    fields.take(scratch.pageCount, kPageCountLimits);
+    fields.take(project.pageCount, kPageCountLimits);
     for (int n = 0; n < kBoardCells; ++n)
-        fields.take(scratch.board.at(n), kAnyValue);
-    for (int slot = 0; slot <= scratch.pageCount && !fields.error(); ++slot) {
+        fields.take(project.board.at(n), kAnyValue);
+    for (int slot = 0; slot <= project.pageCount && !fields.error(); ++slot) {
         for (int k = 0; k < kPatternCells; ++k)
-            fields.take(scratch.conditions.patterns[slot].at(k), kPatternLimits);
+            fields.take(project.conditions.patterns[slot].at(k), kPatternLimits);
         Value action = 0;
         if (fields.take(action, kActionLimits))
-            scratch.conditions.actions[slot] = exchangeOnOff(action);
+            project.conditions.actions[slot] = *actionFromCaptionNumber(action);
     }
     if (fields.error())
         return ProjectReadResult{std::nullopt, *fields.error()};
-    scratch.currentPage = 1;
-    return ProjectReadResult{std::move(scratch), {}};
+    return ProjectReadResult{std::move(project), {}};
 }
 
 }  // namespace tavimo

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/editor_state.h"
+#include "model/project.h"
 
 namespace tavimo {
 
@@ -30,20 +30,20 @@ struct ProjectReadError {
     std::string text;  // the reason in Japanese (UTF-8), naming the line and the position
 };
 
-// Either the state read from a file or the reason the file was refused.
+// Either the project read from a file or the reason the file was refused.
 struct ProjectReadResult {
-    std::optional<EditorState> state;  // present only when the whole file was good
-    ProjectReadError error;            // meaningful only when state is absent
+    std::optional<Project> project;  // present only when the whole file was good
+    ProjectReadError error;          // meaningful only when state is absent
 
-    bool ok() const { return state.has_value(); }
+    bool ok() const { return project.has_value(); }
 };
 
-// The exact bytes of the project file of state.
-std::string writeProject(const EditorState &state);
+// The exact bytes of the project file of project.
+std::string writeProject(const Project &project);
 
-// The state that the project file text gives when read over current: mode, board, page
-// count, page slots 0..count and page 1 shown come from the file; every other field, and
-// the slots beyond the count, stay as in current. Content after the last field is ignored.
-ProjectReadResult readProject(std::string_view text, const EditorState &current);
+// The project in a project file's text: mode, board, page count and page slots 0..count come
+// from the file, and every slot beyond the count is blank, as in a new project, so that nothing
+// of an earlier project stays behind. Content after the last field is ignored.
+ProjectReadResult readProject(std::string_view text);
 
 }  // namespace tavimo

@@ -1,5 +1,7 @@
 #include "project/qt_file_dialog.h"
 
+#include <QApplication>
+
 namespace tavimo {
 
 QFileDialog::Options QtFileDialog::options() {
@@ -7,13 +9,15 @@ QFileDialog::Options QtFileDialog::options() {
 }
 
 QString QtFileDialog::askOpen(const QString &filter) {
-    return remember(QFileDialog::getOpenFileName(parent_, QStringLiteral("開く"), lastChosen_,
-                                                 filter, nullptr, options()));
+    return remember(QFileDialog::getOpenFileName(QApplication::activeWindow(),
+                                                 QStringLiteral("開く"), lastChosen_, filter,
+                                                 nullptr, options()));
 }
 
 QString QtFileDialog::askSave(const QString &filter) {
-    return remember(QFileDialog::getSaveFileName(parent_, QStringLiteral("名前をつけて保存"),
-                                                 lastChosen_, filter, nullptr, options()));
+    return remember(QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                                 QStringLiteral("名前をつけて保存"), lastChosen_,
+                                                 filter, nullptr, options()));
 }
 
 QString QtFileDialog::remember(const QString &chosen) {

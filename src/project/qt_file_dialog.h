@@ -1,20 +1,16 @@
 #pragma once
-// The file dialog of the desktop, opened over the main window. It starts at the file
-// last chosen in it.
+// The file dialog of the desktop, opened over the active window. It starts at the file last
+// chosen in it.
 
 #include <QFileDialog>
 #include <QString>
 
 #include "project/file_dialog.h"
 
-class QWidget;
-
 namespace tavimo {
 
 class QtFileDialog final : public FileDialog {
 public:
-    explicit QtFileDialog(QWidget *parent) : parent_(parent) {}
-
     // The options every showing uses: the filter list shows descriptions only.
     static QFileDialog::Options options();
 
@@ -26,7 +22,6 @@ public:
 private:
     QString remember(const QString &chosen);
 
-    QWidget *parent_ = nullptr;
     QString lastChosen_;  // where the next showing starts
 };
 

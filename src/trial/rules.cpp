@@ -4,22 +4,23 @@ namespace tavimo {
 
 namespace {
 
-// The cell after one matching page with action: ON, OFF, invert or random; anything
-// else leaves the cell as it is.
-Value applyAction(Value action, Value cell, RandomSource &random) {
+// The cell after one matching page with action: ON, OFF, invert or random; "do nothing"
+// (never applied, since such pages are skipped) leaves it as it is.
+Value applyAction(Action action, Value cell, RandomSource &random) {
     switch (action) {
-        case kActionOn:
+        case Action::On:
             return 1;
-        case kActionOff:
+        case Action::Off:
             return 0;
-        case kActionInvert:
+        case Action::Invert:
             return cell == 0 ? 1 : 0;
-        case kActionRandom:
+        case Action::Random:
             random.reseed();
             return static_cast<Value>(choose(random, 2));
-        default:
-            return cell;
+        case Action::Nothing:
+            break;
     }
+    return cell;
 }
 
 // Sum of the eight values around wrap cell (x, y); int holds any sum of eight 16-bit values.
@@ -48,8 +49,8 @@ Value check(const WrapBoard &wrap, const Pattern &pattern, int x, int y) {
 void applyConditions(const WrapBoard &wrap, const ConditionSet &conditions, Board &next,
                      RandomSource &random) {
     for (int page = 1; page <= kLastPage; ++page) {
-        const Value action = conditions.actions[page];
-        if (action == kActionNothing)
+        const Action action = conditions.actions[page];
+        if (action == Action::Nothing)
             continue;
         for (int y = 1; y <= kBoardSide; ++y)
             for (int x = 1; x <= kBoardSide; ++x)

@@ -3,8 +3,8 @@
 // wrapped copy and write their results only into the next board, so every cell changes
 // at once.
 
-#include "app/editor_state.h"
-#include "app/random_source.h"
+#include "model/conditions.h"
+#include "model/random_source.h"
 #include "trial/wrap_board.h"
 
 namespace tavimo {

@@ -1,24 +1,36 @@
 #include "trial/trial_step.h"
 
+#include "trial/rules.h"
+#include "trial/wrap_board.h"
+
 namespace tavimo {
 
-void trialStep(EditorState &state, RandomSource &random) {
-    if (state.snapshotTaken == 0) {
-        state.snapshot = state.board;
-        state.snapshotTaken = 1;
+Board stepBoard(const Board &board, Mode mode, const ConditionSet &conditions,
+                RandomSource &random) {
+    const WrapBoard wrap = wrapBoard(board);
+    Board next = board;
+    switch (mode) {
+        case Mode::Normal:
+            applyConditions(wrap, conditions, next, random);
+            break;
+        case Mode::Life:
+            applyLife(wrap, next);
+            break;
     }
-    const WrapBoard wrap = wrapBoard(state.board);
-    Board next = state.board;
-    if (state.mode == kModeNormal)
-        applyConditions(wrap, state.conditions, next, random);
-    else if (state.mode == kModeLife)
-        applyLife(wrap, next);
-    state.board = next;
+    return next;
 }
 
-void restore(EditorState &state) {
-    state.board = state.snapshot;
-    state.snapshotTaken = 0;
+void runTrialStep(Project &project, TrialRun &run, RandomSource &random) {
+    if (!run.restorePointHeld) {
+        run.restorePoint = project.board;
+        run.restorePointHeld = true;
+    }
+    project.board = stepBoard(project.board, project.mode, project.conditions, random);
+}
+
+void restoreBoard(Board &board, TrialRun &run) {
+    board = run.restorePoint;
+    run.restorePointHeld = false;
 }
 
 }  // namespace tavimo

@@ -1,19 +1,22 @@
 #pragma once
-// One trial step of the automaton on the editor's board, and the restore point that
-// undoes a run of steps. The window redraws the board after either.
+// One trial step of the automaton on the project's board, and the restore point that takes a
+// run of steps back.
 
-#include "app/editor_state.h"
-#include "app/random_source.h"
-#include "trial/rules.h"
-#include "trial/wrap_board.h"
+#include "model/project.h"
+#include "model/random_source.h"
+#include "model/trial_run.h"
 
 namespace tavimo {
 
-// Takes the restore point if none is held, then moves state.board one step on by the
-// rule of state.mode (normal: the conditions; life: the life rule; else no change).
-void trialStep(EditorState &state, RandomSource &random);
+// The board one step on from board: by the conditions of pages 1..16 in normal mode, by the
+// life rule in life mode. Every cell changes at once.
+Board stepBoard(const Board &board, Mode mode, const ConditionSet &conditions,
+                RandomSource &random);
 
-// Puts the restore point back into the board; the next step takes a new restore point.
-void restore(EditorState &state);
+// Takes the restore point when none is held, then moves the project's board one step on.
+void runTrialStep(Project &project, TrialRun &run, RandomSource &random);
+
+// Puts the restore point back on the board; the next step takes a new restore point.
+void restoreBoard(Board &board, TrialRun &run);
 
 }  // namespace tavimo

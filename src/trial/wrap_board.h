@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/editor_state.h"
+#include "model/board.h"
 
 namespace tavimo {
 

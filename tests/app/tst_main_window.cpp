@@ -1,5 +1,5 @@
-// The window as designed: every control at its place with its caption, the start-up
-// state, the mode switch, the trial buttons and the port menu, driven by real clicks.
+// The window as designed: every control at its place with its caption, the start-up state,
+// the menus, the trial buttons and the port menu, driven by real clicks.
 
 #include <QAction>
 #include <QGroupBox>
@@ -24,10 +24,9 @@ private slots:
     void controlsStandAsDesigned();
     void cellButtonsStandInTheirGrid();
     void startsEmpty();
-    void modeSwitchDisablesConditionFrame();
     void trialStepAndRestore();
     void portMenuMovesTheCheckMark();
-    void fileMenuHoldsTheProjectCommands();
+    void menusInTheirOrder();
 };
 
 void TestMainWindow::controlsStandAsDesigned_data() {
@@ -88,7 +87,7 @@ void TestMainWindow::controlsStandAsDesigned() {
 
 void TestMainWindow::cellButtonsStandInTheirGrid() {
     WindowFixture f;
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Tavimo editer"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("無題[*] - Tavimo editer"));
     QVERIFY(!f.window->windowIcon().isNull());
     QCOMPARE(f.window->centralWidget()->size(), QSize(542, 477));
     QCOMPARE(f.window->minimumSize(), f.window->maximumSize());  // not resizable
@@ -120,28 +119,8 @@ void TestMainWindow::startsEmpty() {
     QVERIFY(f.button("Option3(4)")->isChecked());
     QVERIFY(f.button("Option1(0)")->isChecked());
     QVERIFY(f.control("Frame2")->isEnabled());
-    QCOMPARE(f.state(), EditorState{});
-}
-
-void TestMainWindow::modeSwitchDisablesConditionFrame() {
-    WindowFixture f;
-    f.click("Command6(4)");  // centre OFF
-    f.click("Option3(0)");
-    f.click("Option1(1)");
-    QCOMPARE(f.state().mode, kModeLife);
-    QVERIFY(!f.control("Frame2")->isEnabled());
-    QVERIFY(!f.button("Command6(0)")->isEnabled());
-    QVERIFY(!f.button("Command11")->isEnabled());
-    QVERIFY(f.button("Option1(0)")->isEnabled());
-    f.click("Command6(4)");  // refused while disabled
-    QCOMPARE(f.state().conditions.patterns[1].at(4), kPatternOff);
-
-    f.click("Option1(0)");
-    QCOMPARE(f.state().mode, kModeNormal);
-    QVERIFY(f.button("Command6(4)")->isEnabled());
-    QCOMPARE(f.state().conditions.patterns[1].at(4), kPatternOff);
-    QCOMPARE(f.state().conditions.actions[1], kActionOn);
-    QVERIFY(f.button("Option3(0)")->isChecked());
+    QCOMPARE(f.state(), EditableState{});
+    QCOMPARE(f.document().session(), Session{});
 }
 
 // One page "every cell, invert" on a board with one cell on: a step flips every cell, a
@@ -152,20 +131,20 @@ void TestMainWindow::trialStepAndRestore() {
     f.click("Command1(0)");
     f.click("Option3(2)");
     f.click("Command13");
-    QCOMPARE(boardText(f.state().board),
+    QCOMPARE(boardText(f.project().board),
              QStringList({".#######", "########", "########", "########", "########", "########",
                           "########", "########"}));
-    QCOMPARE(f.shownBoard(), boardText(f.state().board));
+    QCOMPARE(f.shownBoard(), boardText(f.project().board));
     f.click("Command13");
     f.click("Command14");
-    QCOMPARE(boardText(f.state().board),
+    QCOMPARE(boardText(f.project().board),
              QStringList({"#.......", "........", "........", "........", "........", "........",
                           "........", "........"}));
-    QCOMPARE(f.shownBoard(), boardText(f.state().board));
+    QCOMPARE(f.shownBoard(), boardText(f.project().board));
 
     f.click("Option1(1)");  // life: the single cell dies
     f.click("Command13");
-    QCOMPARE(f.state().board, Board{});
+    QCOMPARE(f.project().board, Board{});
     QCOMPARE(f.shownBoard(), boardText(Board{}));
 }
 
@@ -184,23 +163,39 @@ void TestMainWindow::portMenuMovesTheCheckMark() {
     for (int i = 1; i <= 9; ++i)
         QCOMPARE(f.control<QAction>(QStringLiteral("com(%1)").arg(i))->text(),
                  QStringLiteral("COM%1").arg(i));
-    f.control<QAction>("com(3)")->trigger();
+    f.trigger("com(3)");
     QCOMPARE(checked(), QList<int>{3});
-    QCOMPARE(f.state().portNumber, 3);
-    f.control<QAction>("com(3)")->trigger();  // the checked port again
+    QCOMPARE(f.document().session().portNumber, 3);
+    f.trigger("com(3)");  // the checked port again
     QCOMPARE(checked(), QList<int>{3});
-    QCOMPARE(f.state().portNumber, 3);
+    QCOMPARE(f.document().session().portNumber, 3);
+    QCOMPARE(f.document().history().count(), 0);  // choosing a port is no edit
 }
 
-void TestMainWindow::fileMenuHoldsTheProjectCommands() {
+// ファイル, 編集 and ポート番号, in that order, with their items; undo and redo rest while
+// there is nothing to take back or do again.
+void TestMainWindow::menusInTheirOrder() {
     WindowFixture f;
-    auto *file = f.control<QMenu>("file");
-    QCOMPARE(file->title(), QStringLiteral("ファイル"));
-    QStringList captions;
-    for (QAction *action : file->actions())
-        captions << action->text();
-    QCOMPARE(captions, QStringList({"新規作成", "開く...", "上書き保存", "名前をつけて保存"}));
-    QCOMPARE(f.window->menuBar()->actions().size(), 2);
+    QStringList menus;
+    for (QAction *menu : f.window->menuBar()->actions())
+        menus << menu->text();
+    QCOMPARE(menus, QStringList({"ファイル", "編集", "ポート番号"}));
+
+    auto captions = [&f](const char *menu) {
+        QStringList list;
+        for (QAction *action : f.control<QMenu>(menu)->actions())
+            list << action->text();
+        return list;
+    };
+    QCOMPARE(captions("file"),
+             QStringList({"新規作成", "開く...", "上書き保存", "名前をつけて保存"}));
+    QCOMPARE(captions("edit"), QStringList({"取り消し", "やり直し"}));
+    QVERIFY(!f.control<QAction>("undo")->isEnabled());
+    QVERIFY(!f.control<QAction>("redo")->isEnabled());
+    QVERIFY(f.control<QAction>("undo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    for (const QKeySequence &redo :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        QVERIFY(f.control<QAction>("redo")->shortcuts().contains(redo));
 }
 
 QTEST_MAIN(TestMainWindow)

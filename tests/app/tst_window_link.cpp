@@ -15,33 +15,11 @@ using namespace tavimo::test;
 
 namespace {
 
-// A window whose link talks to a fake port; COMn stands for "/dev/fake-COMn".
+// A window whose link talks to a fake port.
 struct LinkedWindow {
-    LinkedWindow() {
-        auto port = std::make_unique<FakeSerialPort>();
-        fake = port.get();
-        PortResolver resolver(
-            [](const QString &variable) {
-                return QStringLiteral("/dev/fake-") + variable.right(4);  // TAVIMO_COMn
-            },
-            [] { return QStringList(); });
-        LinkLimits limits;
-        limits.ackTimeoutMs = 300;
-        limits.passMs = 20;
-        limits.maxPasses = 3;
-        limits.replyLimitMs = 300;
-        auto shared = std::make_shared<std::unique_ptr<SerialPort>>(std::move(port));
-        auto link = std::make_unique<DeviceLink>([shared] { return std::move(*shared); },
-                                                 std::move(resolver), limits);
-        f = std::make_unique<WindowFixture>(std::vector<double>{}, std::move(link));
-    }
+    LinkedWindow() : f(std::make_unique<WindowFixture>(std::vector<double>{}, fakeLink(&fake))) {}
     // The device answers the request "00" with reply.
-    void replyWith(const QByteArray &reply) {
-        fake->device = [reply](FakeSerialPort &port, const QByteArray &written) {
-            if (written.endsWith('0'))
-                port.arrive(reply);
-        };
-    }
+    void replyWith(const QByteArray &reply) const { test::replyWith(*fake, reply); }
     QString message() const { return f->control<QPlainTextEdit>("Text1")->toPlainText(); }
     bool linkControlsEnabled() const {
         return f->button("Command15")->isEnabled() && f->button("Command16")->isEnabled() &&
@@ -80,7 +58,7 @@ void TestWindowLink::transferRestsTheLinkControlsUntilItEnds() {
     w.fake->device = [](FakeSerialPort &port, const QByteArray &) { port.arrive("k"); };
     w.f->click("Command1(0)");
     w.f->click("Option3(0)");
-    w.f->control<QAction>("com(4)")->trigger();
+    w.f->trigger("com(4)");
     w.f->click("Command15");
     QVERIFY(!w.linkControlsEnabled());
     QTRY_COMPARE(w.message(), QStringLiteral("転送しました"));
@@ -108,7 +86,7 @@ void TestWindowLink::readInShowsTheLifeGameBoard() {
 
     w.f->click("Command3");  // all on, then restore: back to the board as read
     w.f->click("Command14");
-    QCOMPARE(boardText(w.f->state().board)[0], "#.......");
+    QCOMPARE(boardText(w.f->project().board)[0], "#.......");
     QCOMPARE(w.f->picture("Command1(1)"), CellPicture::Off);
 }
 
@@ -132,11 +110,13 @@ void TestWindowLink::failedReadInChangesNothing() {
     LinkedWindow w;
     w.f->click("Command1(7)");
     w.f->click("Command9");
-    const EditorState before = w.f->state();
+    const EditableState before = w.f->state();
+    const int steps = w.f->document().history().count();
     w.f->click("Command16");  // the device never answers
     QTRY_COMPARE(w.message(), QStringLiteral("読み込みに失敗しました"));
     QVERIFY(w.linkControlsEnabled());
     QCOMPARE(w.f->state(), before);
+    QCOMPARE(w.f->document().history().count(), steps);
     QCOMPARE(w.f->picture("Command1(7)"), CellPicture::On);
 }
 

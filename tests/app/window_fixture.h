@@ -1,95 +1,85 @@
 #pragma once
-// A real window for widget tests: the cell pictures from the test's own folder, a fixed
-// random sequence, and access to the controls by their names.
+// A real window for widget tests: the cell pictures from the test's own folder, a fixed random
+// sequence, a scripted file dialog and save question, and a link on no real port unless the
+// test hands one in.
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCoreApplication>
-#include <QRadioButton>
-#include <QStringList>
 #include <QTest>
 #include <memory>
-#include <optional>
 
-#include "app/cell_pictures.h"
 #include "app/main_window.h"
+#include "link/qt_serial_port.h"
+#include "support/fake_serial_port.h"
 #include "support/fixed_random.h"
 #include "support/scripted_dialog.h"
+#include "support/scripted_prompt.h"
+#include "support/widget_probe.h"
 
 namespace tavimo::test {
 
-class WindowFixture {
+// A link on a scripted port, with short limits; COMn stands for "/dev/fake-COMn". *port is
+// the port, for the test to play the device on.
+inline std::unique_ptr<DeviceLink> fakeLink(FakeSerialPort **port) {
+    auto made = std::make_unique<FakeSerialPort>();
+    *port = made.get();
+    PortResolver resolver(
+        [](const QString &variable) {
+            return QStringLiteral("/dev/fake-") + variable.right(4);  // TAVIMO_COMn
+        },
+        [] { return QStringList(); });
+    LinkLimits limits;
+    limits.ackTimeoutMs = 300;
+    limits.passMs = 20;
+    limits.maxPasses = 3;
+    limits.replyLimitMs = 300;
+    auto shared = std::make_shared<std::unique_ptr<SerialPort>>(std::move(made));
+    return std::make_unique<DeviceLink>([shared] { return std::move(*shared); },
+                                        std::move(resolver), limits);
+}
+
+// The device on port answers the read-in request "00" with reply.
+inline void replyWith(FakeSerialPort &port, const QByteArray &reply) {
+    port.device = [reply](FakeSerialPort &p, const QByteArray &written) {
+        if (written.endsWith('0'))
+            p.arrive(reply);
+    };
+}
+
+class WindowFixture : public WidgetProbe {
 public:
     explicit WindowFixture(std::vector<double> draws = {},
                            std::unique_ptr<DeviceLink> link = nullptr) {
-        QString error;
-        pictures = CellPictures::load(QCoreApplication::applicationDirPath(), &error);
-        if (!pictures)
-            qFatal("%s", qPrintable(error));
         auto source = std::make_unique<FixedRandom>(std::move(draws));
         random = source.get();
-        auto scripted = std::make_unique<ScriptedDialog>();
-        dialog = scripted.get();
-        WindowServices services;
-        services.random = std::move(source);
-        services.fileDialog = std::move(scripted);
-        services.link = std::move(link);
-        window = std::make_unique<MainWindow>(*pictures, std::move(services));
+        auto scriptedDialog = std::make_unique<ScriptedDialog>();
+        dialog = scriptedDialog.get();
+        auto scriptedPrompt = std::make_unique<ScriptedPrompt>();
+        prompt = scriptedPrompt.get();
+        if (!link)
+            link =
+                std::make_unique<DeviceLink>([] { return std::make_unique<QtSerialPort>(); },
+                                             PortResolver([](const QString &) { return QString(); },
+                                                          [] { return QStringList(); }),
+                                             LinkLimits());
+        WindowServices services{std::move(source), std::move(scriptedDialog),
+                                std::move(scriptedPrompt), std::move(link)};
+        window = std::make_unique<MainWindow>(testPictures(), std::move(services));
+        probe(window.get(), testPictures());
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get()))
             qFatal("the window was not shown");
     }
 
-    // The control called name; fails the test when there is none.
-    template <typename T = QWidget>
-    T *control(const QString &name) const {
-        T *found = window->findChild<T *>(name);
-        if (found == nullptr)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QAbstractButton *button(const QString &name) const { return control<QAbstractButton>(name); }
-    // Clicks a button where a user would: the middle of a push button, the round mark of
-    // an option button (which only answers on its mark and caption).
-    void click(const QString &name) const {
-        QAbstractButton *target = button(name);
-        const QPoint where = qobject_cast<QRadioButton *>(target) != nullptr
-                                 ? QPoint(8, target->height() / 2)
-                                 : target->rect().center();
-        QTest::mouseClick(target, Qt::LeftButton, {}, where);
-    }
-    // Presses a key on the widget that has the keyboard focus.
-    void key(Qt::Key key) const { QTest::keyClick(QApplication::focusWidget(), key); }
+    Document &document() const { return window->document(); }
+    const Project &project() const { return window->document().project(); }
+    // The project, the trial run and the page shown, as an undo step keeps them.
+    EditableState state() const { return window->document().editableState(); }
+    // Runs a menu item by its object name, as a click on it does.
+    void trigger(const QString &name) const { control<QAction>(name)->trigger(); }
 
-    // Which picture button name shows.
-    std::optional<CellPicture> picture(const QString &name) const {
-        const qint64 key = button(name)->icon().cacheKey();
-        for (CellPicture p : {CellPicture::Off, CellPicture::On, CellPicture::Any})
-            if (pictures->icon(p).cacheKey() == key)
-                return p;
-        return std::nullopt;
-    }
-
-    // The board as its 64 buttons show it, as eight rows: '#' on picture, '.' off picture.
-    QStringList shownBoard() const {
-        QStringList rows;
-        for (int y = 0; y < kBoardSide; ++y) {
-            QString row;
-            for (int x = 0; x < kBoardSide; ++x)
-                row += picture(QStringLiteral("Command1(%1)").arg(8 * y + x)) == CellPicture::On
-                           ? QLatin1Char('#')
-                           : QLatin1Char('.');
-            rows << row;
-        }
-        return rows;
-    }
-
-    const EditorState &state() const { return window->state(); }
-
-    std::optional<CellPictures> pictures;
     FixedRandom *random = nullptr;
     ScriptedDialog *dialog = nullptr;
+    ScriptedPrompt *prompt = nullptr;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -1,5 +1,4 @@
-// Board edits: one cell, all off, all on, invert and random, each ending the run of trial
-// steps so that the next step takes a new restore point.
+// Board edits: one cell, invert and random.
 
 #include <QtTest>
 
@@ -19,7 +18,6 @@ private slots:
     void wholeBoardEdits_data();
     void wholeBoardEdits();
     void randomDrawsEveryCellInOrder();
-    void editsKeepTheRestorePointButEndTheRun();
 };
 
 void TestBoardEdit::toggleFlipsOneCell_data() {
@@ -36,11 +34,11 @@ void TestBoardEdit::toggleFlipsOneCell() {
     QFETCH(int, cell);
     QFETCH(int, before);
     QFETCH(int, after);
-    EditorState state;
-    state.board.at(cell) = static_cast<Value>(before);
-    toggleCell(state, cell);
-    QCOMPARE(state.board.at(cell), after);
-    Board others = state.board;
+    Board board;
+    board.at(cell) = static_cast<Value>(before);
+    toggleCell(board, cell);
+    QCOMPARE(board.at(cell), after);
+    Board others = board;
     others.at(cell) = 0;
     QCOMPARE(others, Board{});
 }
@@ -66,15 +64,14 @@ void TestBoardEdit::wholeBoardEdits() {
     QFETCH(QStringList, before);
     QFETCH(QString, edit);
     QFETCH(QStringList, after);
-    EditorState state;
-    state.board = boardFrom(before);
+    Board board = boardFrom(before);
     if (edit == "off")
-        setAllCells(state, 0);
+        board.fill(0);
     else if (edit == "on")
-        setAllCells(state, 1);
+        board.fill(1);
     else
-        invertBoard(state);
-    QCOMPARE(boardText(state.board), after);
+        invertBoard(board);
+    QCOMPARE(boardText(board), after);
 }
 
 void TestBoardEdit::randomDrawsEveryCellInOrder() {
@@ -83,36 +80,13 @@ void TestBoardEdit::randomDrawsEveryCellInOrder() {
     draws[9] = 0.9999;  // cell 9 = column 1, row 1
     draws[63] = 0.75;   // the bottom right cell
     FixedRandom random(draws);
-    EditorState state;
-    state.board.fill(7);
-    randomizeBoard(state, random);
-    QCOMPARE(boardText(state.board), QStringList({"#.......", ".#......", "........", "........",
-                                                  "........", "........", "........", ".......#"}));
+    Board board;
+    board.fill(7);
+    randomizeBoard(board, random);
+    QCOMPARE(boardText(board), QStringList({"#.......", ".#......", "........", "........",
+                                            "........", "........", "........", ".......#"}));
     QCOMPARE(random.reseeds, 1u);
     QCOMPARE(random.drawn, 64u);
-}
-
-// The edit sets the flag back to 0 and leaves the restore point itself alone.
-void TestBoardEdit::editsKeepTheRestorePointButEndTheRun() {
-    const Board restorePoint = boardFrom({"#......."});
-    std::vector<void (*)(EditorState &)> edits = {
-        [](EditorState &s) { toggleCell(s, 3); },
-        [](EditorState &s) { setAllCells(s, 0); },
-        [](EditorState &s) { setAllCells(s, 1); },
-        [](EditorState &s) { invertBoard(s); },
-        [](EditorState &s) {
-            FixedRandom random(std::vector<double>(64, 0.0));
-            randomizeBoard(s, random);
-        },
-    };
-    for (auto edit : edits) {
-        EditorState state;
-        state.snapshot = restorePoint;
-        state.snapshotTaken = 1;
-        edit(state);
-        QCOMPARE(state.snapshotTaken, 0);
-        QCOMPARE(state.snapshot, restorePoint);
-    }
 }
 
 QTEST_APPLESS_MAIN(TestBoardEdit)

@@ -1,12 +1,33 @@
-// The board frame clicked for real: every change shows the right picture on the cell.
+// The board frame clicked for real: every click is an edit of the document, and every change
+// of the document shows the right picture on the cell, whoever made it.
 
 #include <QtTest>
 
-#include "../app/window_fixture.h"
+#include "board/board_panel.h"
 #include "support/board_text.h"
+#include "support/fixed_random.h"
+#include "support/widget_probe.h"
 
 using namespace tavimo;
 using namespace tavimo::test;
+
+namespace {
+
+// The board panel on a document, in a window of its own.
+struct PanelRig : WidgetProbe {
+    explicit PanelRig(std::vector<double> draws = {}) : random(std::move(draws)) {
+        new BoardPanel(document, testPictures(), random, &host);
+        probe(&host, testPictures());
+        host.show();
+    }
+    const Board &board() const { return document.project().board; }
+
+    Document document;
+    FixedRandom random;
+    QWidget host;
+};
+
+}  // namespace
 
 class TestBoardPanel : public QObject {
     Q_OBJECT
@@ -17,6 +38,7 @@ private slots:
     void cellClicksShowTheirPicture();
     void wholeBoardButtonsRedrawEveryCell();
     void randomButtonDrawsTheBoard();
+    void undoRedrawsTheCells();
     void arrowKeysAndSpaceDrawFromTheKeyboard();
 };
 
@@ -40,57 +62,75 @@ void TestBoardPanel::picturesForValues() {
 }
 
 void TestBoardPanel::cellClicksShowTheirPicture() {
-    WindowFixture f;
-    f.click("Command1(9)");
-    QCOMPARE(f.state().board(1, 1), 1);
-    QCOMPARE(f.picture("Command1(9)"), CellPicture::On);
-    QCOMPARE(f.picture("Command1(8)"), CellPicture::Off);
-    QVERIFY(f.button("Command1(9)")->accessibleName().endsWith("ON"));
-    f.click("Command1(63)");
-    QCOMPARE(f.state().board(7, 7), 1);
-    f.click("Command1(9)");
-    QCOMPARE(f.state().board(1, 1), 0);
-    QCOMPARE(f.picture("Command1(9)"), CellPicture::Off);
-    QVERIFY(f.button("Command1(9)")->accessibleName().endsWith("OFF"));
+    PanelRig rig;
+    rig.click("Command1(9)");
+    QCOMPARE(rig.board()(1, 1), 1);
+    QCOMPARE(rig.picture("Command1(9)"), CellPicture::On);
+    QCOMPARE(rig.picture("Command1(8)"), CellPicture::Off);
+    QVERIFY(rig.button("Command1(9)")->accessibleName().endsWith("ON"));
+    rig.click("Command1(63)");
+    QCOMPARE(rig.board()(7, 7), 1);
+    rig.click("Command1(9)");
+    QCOMPARE(rig.board()(1, 1), 0);
+    QCOMPARE(rig.picture("Command1(9)"), CellPicture::Off);
+    QVERIFY(rig.button("Command1(9)")->accessibleName().endsWith("OFF"));
+    QCOMPARE(rig.document.history().count(), 3);
 }
 
 void TestBoardPanel::wholeBoardButtonsRedrawEveryCell() {
-    WindowFixture f;
-    f.click("Command3");
-    QCOMPARE(f.shownBoard(), QStringList(8, "########"));
-    f.click("Command1(0)");
-    f.click("Command4");
+    PanelRig rig;
+    rig.click("Command3");
+    QCOMPARE(rig.shownBoard(), QStringList(8, "########"));
+    rig.click("Command1(0)");
+    rig.click("Command4");
     const QStringList onlyTopLeft = QStringList{"#......."} + QStringList(7, "........");
-    QCOMPARE(boardText(f.state().board), onlyTopLeft);
-    QCOMPARE(f.shownBoard(), onlyTopLeft);
-    f.click("Command2");
-    QCOMPARE(f.shownBoard(), QStringList(8, "........"));
-    QCOMPARE(f.state().board, Board{});
+    QCOMPARE(boardText(rig.board()), onlyTopLeft);
+    QCOMPARE(rig.shownBoard(), onlyTopLeft);
+    rig.click("Command2");
+    QCOMPARE(rig.shownBoard(), QStringList(8, "........"));
+    QCOMPARE(rig.board(), Board{});
 }
 
 void TestBoardPanel::randomButtonDrawsTheBoard() {
     std::vector<double> draws(64, 0.1);
     draws[2] = 0.6;
-    WindowFixture f(draws);
-    f.click("Command5");
-    QCOMPARE(boardText(f.state().board)[0], "..#.....");
-    QCOMPARE(f.picture("Command1(2)"), CellPicture::On);
-    QCOMPARE(f.random->reseeds, 1u);
+    PanelRig rig(draws);
+    rig.click("Command5");
+    QCOMPARE(boardText(rig.board())[0], "..#.....");
+    QCOMPARE(rig.picture("Command1(2)"), CellPicture::On);
+    QCOMPARE(rig.random.reseeds, 1u);
+}
+
+// The panel draws what the document holds, also when the change comes from elsewhere.
+void TestBoardPanel::undoRedrawsTheCells() {
+    PanelRig rig;
+    rig.click("Command3");
+    rig.click("Command1(5)");
+    rig.document.history().undo();
+    QCOMPARE(rig.shownBoard(), QStringList(8, "########"));
+    rig.document.history().undo();
+    QCOMPARE(rig.shownBoard(), QStringList(8, "........"));
+    QVERIFY(rig.button("Command1(5)")->accessibleName().endsWith("OFF"));
+    Project opened;
+    opened.board(2, 3) = 5;
+    rig.document.startOver(opened, QString());
+    QCOMPARE(rig.picture("Command1(26)"), CellPicture::On);
 }
 
 void TestBoardPanel::arrowKeysAndSpaceDrawFromTheKeyboard() {
-    WindowFixture f;
-    f.button("Command1(0)")->setFocus();
-    f.key(Qt::Key_Right);
-    f.key(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), f.button("Command1(9)"));
-    f.key(Qt::Key_Space);
-    QCOMPARE(f.state().board(1, 1), 1);
-    f.key(Qt::Key_Up);
-    f.key(Qt::Key_Up);  // stays on the top row
-    QCOMPARE(QApplication::focusWidget(), f.button("Command1(1)"));
-    f.key(Qt::Key_Tab);  // the grid is one stop: Tab leaves it
-    QCOMPARE(QApplication::focusWidget(), f.button("Command5"));
+    PanelRig rig;
+    QVERIFY(QTest::qWaitForWindowActive(&rig.host));
+    rig.button("Command1(0)")->setFocus();
+    rig.key(Qt::Key_Right);
+    rig.key(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), rig.button("Command1(9)"));
+    rig.key(Qt::Key_Space);
+    QCOMPARE(rig.board()(1, 1), 1);
+    rig.key(Qt::Key_Up);
+    rig.key(Qt::Key_Up);  // stays on the top row
+    QCOMPARE(QApplication::focusWidget(), rig.button("Command1(1)"));
+    rig.key(Qt::Key_Tab);  // the grid is one stop: Tab leaves it
+    QCOMPARE(QApplication::focusWidget(), rig.button("Command5"));
 }
 
 QTEST_MAIN(TestBoardPanel)

@@ -1,98 +1,170 @@
-// The condition frame clicked for real: page indicator, pattern pictures and the action
-// option always show the current page.
+// The condition frame and the mode options clicked for real: the page indicator, the pattern
+// pictures and the action option always show the page shown, and the frame rests in life mode.
 
 #include <QLineEdit>
 #include <QtTest>
 
-#include "../app/window_fixture.h"
+#include "conditions/condition_panel.h"
+#include "conditions/mode_choice.h"
+#include "support/fixed_random.h"
+#include "support/widget_probe.h"
 
 using namespace tavimo;
 using namespace tavimo::test;
+
+namespace {
+
+// The condition panel and the mode options on a document, in a window of their own.
+struct PanelRig : WidgetProbe {
+    explicit PanelRig(std::vector<double> draws = {}) : random(std::move(draws)) {
+        host.resize(560, 480);
+        new ModeChoice(document, &host);
+        new ConditionPanel(document, testPictures(), random, &host);
+        probe(&host, testPictures());
+        host.show();
+    }
+    QString indicator() const { return control<QLineEdit>("Text2")->text(); }
+    const ConditionSet &conditions() const { return document.project().conditions; }
+
+    Document document;
+    FixedRandom random;
+    QWidget host;
+};
+
+}  // namespace
 
 class TestConditionPanel : public QObject {
     Q_OBJECT
 
 private slots:
     void patternCellCyclesItsPicture();
+    void pageButtons_data();
+    void pageButtons();
     void pagesKeepTheirOwnPatternAndAction();
     void randomButtonShowsTheDrawnPage();
     void fillButtonsKeepTheActionOption();
-
-private:
-    static QString shownPattern(const WindowFixture &f);
+    void lifeModeRestsTheFrame();
 };
 
-// The nine pattern pictures as text: '.' off, '#' on, '*' any.
-QString TestConditionPanel::shownPattern(const WindowFixture &f) {
-    QString text;
-    for (int k = 0; k < 9; ++k) {
-        const auto picture = f.picture(QStringLiteral("Command6(%1)").arg(k));
-        text += picture == CellPicture::Off ? '.' : picture == CellPicture::On ? '#' : '*';
-    }
-    return text;
-}
-
 void TestConditionPanel::patternCellCyclesItsPicture() {
-    WindowFixture f;
-    f.click("Command8");  // all OFF
+    PanelRig rig;
+    rig.click("Command8");  // all OFF
     QStringList seen;
     for (int i = 0; i < 3; ++i) {
-        f.click("Command6(4)");
-        seen << shownPattern(f);
+        rig.click("Command6(4)");
+        seen << rig.shownPattern();
     }
     QCOMPARE(seen, QStringList({"....#....", "....*....", "........."}));
-    QVERIFY(f.button("Option3(4)")->isChecked());
-    QVERIFY(f.button("Command6(4)")->accessibleName().endsWith("OFF"));
+    QVERIFY(rig.button("Option3(4)")->isChecked());
+    QVERIFY(rig.button("Command6(4)")->accessibleName().endsWith("OFF"));
+}
+
+void TestConditionPanel::pageButtons_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("presses");  // '>' next, '<' previous
+    QTest::addColumn<QString>("shown");    // the indicator after each press
+    QTest::addColumn<int>("edits");        // undo steps the presses made
+    QTest::newRow("next adds a page") << 1 << 1 << ">"
+                                      << "2/2" << 1;
+    QTest::newRow("back keeps the count") << 1 << 1 << "><>"
+                                          << "2/2 1/2 2/2" << 1;
+    QTest::newRow("previous on page 1 refuses") << 1 << 3 << "<"
+                                                << "1/3" << 0;
+    QTest::newRow("next on page 9 refuses") << 9 << 9 << ">"
+                                            << "9/9" << 0;
+    QTest::newRow("next stops at page 9") << 8 << 8 << ">>"
+                                          << "9/9 9/9" << 1;
+    QTest::newRow("next within the pages in use") << 2 << 5 << ">"
+                                                  << "3/5" << 0;
+    QTest::newRow("next past a count of 0 keeps the page shown in use") << 1 << 0 << ">"
+                                                                        << "2/2" << 1;
+}
+
+void TestConditionPanel::pageButtons() {
+    QFETCH(int, page);
+    QFETCH(int, count);
+    QFETCH(QString, presses);
+    QFETCH(QString, shown);
+    QFETCH(int, edits);
+    PanelRig rig;
+    rig.document.startOver(Project{.pageCount = static_cast<Value>(count)}, QString());
+    rig.document.showPage(page);
+    QStringList indicators;
+    for (QChar press : presses) {
+        rig.click(press == '>' ? "Command11" : "Command12");
+        indicators << rig.indicator();
+    }
+    QCOMPARE(indicators.join(' '), shown);
+    QCOMPARE(rig.document.history().count(), edits);
 }
 
 void TestConditionPanel::pagesKeepTheirOwnPatternAndAction() {
-    WindowFixture f;
-    auto text2 = [&f] { return f.control<QLineEdit>("Text2")->text(); };
-    f.click("Command9");  // page 1: all ON, invert
-    f.click("Option3(2)");
-    f.click("Command11");
-    QCOMPARE(text2(), "2/2");
-    QCOMPARE(shownPattern(f), "*********");  // a new page: nine any, do nothing
-    QVERIFY(f.button("Option3(4)")->isChecked());
-    f.click("Command6(0)");
-    f.click("Option3(1)");
-    f.click("Command12");
-    QCOMPARE(text2(), "1/2");
-    QCOMPARE(shownPattern(f), "#########");
-    QVERIFY(f.button("Option3(2)")->isChecked());
-    f.click("Command12");  // refused on page 1
-    QCOMPARE(text2(), "1/2");
-    f.click("Command11");
-    QCOMPARE(text2(), "2/2");
-    QCOMPARE(shownPattern(f), ".********");
-    QVERIFY(f.button("Option3(1)")->isChecked());
-    QCOMPARE(f.state().conditions.actions[1], kActionInvert);
-    QCOMPARE(f.state().conditions.actions[2], kActionOff);
-
-    for (int i = 0; i < 9; ++i)
-        f.click("Command11");
-    QCOMPARE(text2(), "9/9");
+    PanelRig rig;
+    rig.click("Command9");  // page 1: all ON, invert
+    rig.click("Option3(2)");
+    rig.click("Command11");
+    QCOMPARE(rig.indicator(), "2/2");
+    QCOMPARE(rig.shownPattern(), "*********");  // a new page: nine any, do nothing
+    QVERIFY(rig.button("Option3(4)")->isChecked());
+    rig.click("Command6(0)");
+    rig.click("Option3(1)");
+    rig.click("Command12");
+    QCOMPARE(rig.indicator(), "1/2");
+    QCOMPARE(rig.shownPattern(), "#########");
+    QVERIFY(rig.button("Option3(2)")->isChecked());
+    rig.click("Command11");
+    QCOMPARE(rig.indicator(), "2/2");
+    QCOMPARE(rig.shownPattern(), ".********");
+    QVERIFY(rig.button("Option3(1)")->isChecked());
+    QCOMPARE(rig.conditions().actions[1], Action::Invert);
+    QCOMPARE(rig.conditions().actions[2], Action::Off);
 }
 
 void TestConditionPanel::randomButtonShowsTheDrawnPage() {
-    WindowFixture f({0.9, 0.9, 0.9, 0.0, 0.0, 0.0, 0.5, 0.5, 0.5, 0.8});
-    f.click("Command7");
-    QCOMPARE(shownPattern(f), "***...###");
-    QCOMPARE(f.state().conditions.actions[1], kActionRandom);
-    QVERIFY(f.button("Option3(3)")->isChecked());
+    PanelRig rig({0.9, 0.9, 0.9, 0.0, 0.0, 0.0, 0.5, 0.5, 0.5, 0.8});
+    rig.click("Command7");
+    QCOMPARE(rig.shownPattern(), "***...###");
+    QCOMPARE(rig.conditions().actions[1], Action::Random);
+    QVERIFY(rig.button("Option3(3)")->isChecked());
+    QCOMPARE(rig.document.history().count(), 1);
 }
 
 void TestConditionPanel::fillButtonsKeepTheActionOption() {
-    WindowFixture f;
-    f.click("Option3(0)");
-    f.click("Command8");
-    QCOMPARE(shownPattern(f), ".........");
-    f.click("Command9");
-    QCOMPARE(shownPattern(f), "#########");
-    f.click("Command10");
-    QCOMPARE(shownPattern(f), "*********");
-    QVERIFY(f.button("Option3(0)")->isChecked());
-    QCOMPARE(f.state().conditions.actions[1], kActionOn);
+    PanelRig rig;
+    rig.click("Option3(0)");
+    rig.click("Command8");
+    QCOMPARE(rig.shownPattern(), ".........");
+    rig.click("Command9");
+    QCOMPARE(rig.shownPattern(), "#########");
+    rig.click("Command10");
+    QCOMPARE(rig.shownPattern(), "*********");
+    QVERIFY(rig.button("Option3(0)")->isChecked());
+    QCOMPARE(rig.conditions().actions[1], Action::On);
+}
+
+void TestConditionPanel::lifeModeRestsTheFrame() {
+    PanelRig rig;
+    rig.click("Command6(4)");  // centre OFF
+    rig.click("Option3(0)");
+    rig.click("Option1(1)");
+    QCOMPARE(rig.document.project().mode, Mode::Life);
+    QVERIFY(!rig.control("Frame2")->isEnabled());
+    QVERIFY(!rig.button("Command6(0)")->isEnabled());
+    QVERIFY(!rig.button("Command11")->isEnabled());
+    QVERIFY(rig.button("Option1(0)")->isEnabled());
+    rig.click("Command6(4)");  // refused while the frame rests
+    QCOMPARE(rig.conditions().patterns[1].at(4), kPatternOff);
+
+    rig.click("Option1(0)");
+    QCOMPARE(rig.document.project().mode, Mode::Normal);
+    QVERIFY(rig.button("Command6(4)")->isEnabled());
+    QCOMPARE(rig.conditions().patterns[1].at(4), kPatternOff);
+    QVERIFY(rig.button("Option3(0)")->isChecked());
+
+    rig.document.history().undo();  // back to life mode: the option follows
+    QVERIFY(rig.button("Option1(1)")->isChecked());
+    QVERIFY(!rig.control("Frame2")->isEnabled());
 }
 
 QTEST_MAIN(TestConditionPanel)

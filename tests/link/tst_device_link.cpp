@@ -10,11 +10,11 @@
 #include <QTest>
 #include <memory>
 
-#include "support/fake_serial_port.h"
 #include "link/device_link.h"
 #include "link/link_messages.h"
 #include "link/qt_serial_port.h"
 #include "link_fixtures.h"
+#include "support/fake_serial_port.h"
 
 using namespace tavimo;
 using namespace tavimo::test;
@@ -34,8 +34,8 @@ LinkLimits fastLimits() {
     return limits;
 }
 
-EditorState workedState(bool life) {
-    return stateFrom(topLeftBoard(), life ? kModeLife : kModeNormal, "1:222222222:0");
+Project workedProject(bool life) {
+    return projectFrom(topLeftBoard(), life ? 1 : 0, "1:222222222:0");
 }
 
 // A link on a fake port whose every COM number stands for the device given.
@@ -140,7 +140,7 @@ private slots:
 
         Rig rig;
         rig.acknowledge(answers);
-        rig.link.startTransfer(workedState(life));
+        rig.link.startTransfer(workedProject(life), 1);
         const QString message = rig.finalMessage();
         QCOMPARE(message,
                  sent ? QString::fromUtf8(kTransferredText) : noAcknowledgementText(1, kDevice));
@@ -152,10 +152,10 @@ private slots:
     void transferSendsTheStateAtTheClick() {
         Rig rig;
         rig.acknowledge(QStringList(12, QStringLiteral("k")));
-        EditorState state = workedState(false);
-        rig.link.startTransfer(state);
-        state.board.fill(1);
-        state.conditions.actions[1] = kActionNothing;
+        Project project = workedProject(false);
+        rig.link.startTransfer(project, 1);
+        project.board.fill(1);
+        project.conditions.actions[1] = Action::Nothing;
         QCOMPARE(rig.finalMessage(), QString::fromUtf8(kTransferredText));
         QCOMPARE(QString::fromLatin1(rig.port->written), kWorkedUnits);
     }
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, pages);
         QFETCH(QString, message);
         Rig rig;
-        rig.link.startTransfer(stateFrom(topLeftBoard(), kModeNormal, pages));
+        rig.link.startTransfer(projectFrom(topLeftBoard(), 0, pages), 1);
         QCOMPARE(rig.finalMessage(), message);
         QVERIFY(rig.port->opened.isEmpty());
         QVERIFY(rig.port->written.isEmpty());
@@ -228,7 +228,7 @@ private slots:
         }
         const auto expected = decodeReply(taken.toStdString());
         QCOMPARE(message,
-                 QString::fromUtf8(expected->mode == kModeLife ? kReadLifeText : kReadNormalText));
+                 QString::fromUtf8(expected->mode == Mode::Life ? kReadLifeText : kReadNormalText));
         QCOMPARE(rig.contents.size(), 1);
         QCOMPARE(rig.contents.first().at(0).value<DeviceContent>(), *expected);
     }
@@ -257,10 +257,8 @@ private slots:
 
         Rig rig(device);
         rig.port->openFailure = openFailure;
-        EditorState state = workedState(false);
-        state.portNumber = 3;
         if (transfer)
-            rig.link.startTransfer(state);
+            rig.link.startTransfer(workedProject(false), 3);
         else
             rig.link.startReadIn(3);
         const QString got = rig.finalMessage();
@@ -293,7 +291,7 @@ private slots:
                 p.breakDown(reason);
         };
         if (transfer)
-            rig.link.startTransfer(workedState(false));
+            rig.link.startTransfer(workedProject(false), 1);
         else
             rig.link.startReadIn(1);
         QCOMPARE(rig.finalMessage(), transfer ? transferBrokenText(1, kDevice, reason)
@@ -307,9 +305,9 @@ private slots:
     void busyIgnoresSecondStart() {
         Rig rig;
         rig.acknowledge(QStringList(12, QStringLiteral("k")));
-        rig.link.startTransfer(workedState(false));
+        rig.link.startTransfer(workedProject(false), 1);
         QVERIFY(rig.link.isBusy());
-        rig.link.startTransfer(workedState(true));
+        rig.link.startTransfer(workedProject(true), 1);
         rig.link.startReadIn(1);
         QCOMPARE(rig.finalMessage(), QString::fromUtf8(kTransferredText));
         QCOMPARE(QString::fromLatin1(rig.port->written), kWorkedUnits);

@@ -51,12 +51,12 @@ public:
     bool started() const { return path_.startsWith(QStringLiteral("/dev/")); }
 
     // Transfers the state; the final message.
-    QString transfer(const EditorState &state) {
-        link_->startTransfer(state);
+    QString transfer(const Project &project) {
+        link_->startTransfer(project, 1);
         return waitForEnd();
     }
     // Reads in and applies the content to the state; the final message.
-    QString readIn(EditorState &state) {
+    QString readIn(EditableState &state) {
         content_.reset();
         link_->startReadIn(1);
         const QString message = waitForEnd();
@@ -107,25 +107,25 @@ private slots:
         QVERIFY(rig.started());
         const QStringList glider{".#......", "..#.....", "###.....", "........",
                                  "........", "........", "....#...", "#......#"};
-        const EditorState sent = stateFrom(glider, mode, pages);
+        const Project sent = projectFrom(glider, mode, pages);
         QCOMPARE(rig.transfer(sent), QString::fromUtf8(kTransferredText));
 
-        EditorState back;
-        QCOMPARE(rig.readIn(back),
-                 QString::fromUtf8(mode == kModeLife ? kReadLifeText : kReadNormalText));
-        QCOMPARE(back.mode, sent.mode);
-        QCOMPARE(boardText(back.board), glider);
-        QCOMPARE(packedPages(back), mode == kModeLife ? QString() : pages);
+        EditableState back;
+        QCOMPARE(rig.readIn(back), QString::fromUtf8(mode == 1 ? kReadLifeText : kReadNormalText));
+        QCOMPARE(back.project.mode, sent.mode);
+        QCOMPARE(boardText(back.project.board), glider);
+        QCOMPARE(packedPages(back.project), mode == 1 ? QString() : pages);
     }
 
     void freshDeviceHoldsEmptyContent() {
         DeviceRig rig({});
         QVERIFY(rig.started());
-        EditorState state = stateFrom(topLeftBoard(), kModeLife, "1:222222222:0");
+        EditableState state;
+        state.project = projectFrom(topLeftBoard(), 1, "1:222222222:0");
         QCOMPARE(rig.readIn(state), QString::fromUtf8(kReadNormalText));
-        QCOMPARE(state.mode, kModeNormal);
-        QCOMPARE(state.pageCount, Value(0));
-        QCOMPARE(state.board, Board());
+        QCOMPARE(state.project.mode, Mode::Normal);
+        QCOMPARE(state.project.pageCount, Value(0));
+        QCOMPARE(state.project.board, Board());
     }
 
     void misbehavingDevice_data() {
@@ -150,9 +150,10 @@ private slots:
 
         DeviceRig rig(options);
         QVERIFY(rig.started());
-        EditorState state = stateFrom(topLeftBoard(), kModeNormal, "1:222222222:0");
-        const EditorState before = state;
-        const QString message = transfer ? rig.transfer(state) : rig.readIn(state);
+        EditableState state;
+        state.project = projectFrom(topLeftBoard(), 0, "1:222222222:0");
+        const EditableState before = state;
+        const QString message = transfer ? rig.transfer(state.project) : rig.readIn(state);
         QVERIFY2(message.startsWith(messageStart), qPrintable(message));
         QCOMPARE(state, before);
     }

@@ -24,27 +24,27 @@ QString joined(const std::vector<std::string> &units) {
     return list.join(QLatin1Char(' '));
 }
 
-// Pages 1..N of the state written as stateFrom takes them.
-QString pagesOf(const EditorState &state, int count) {
-    EditorState used = state;
+// Pages 1..N of the project written as projectFrom takes them.
+QString pagesOf(const Project &project, int count) {
+    Project used = project;
     for (int page = count + 1; page <= kLastPage; ++page)
-        used.conditions.actions[page] = kActionNothing;
+        used.conditions.actions[page] = Action::Nothing;
     return packedPages(used);
 }
 
 // A state that a read-in must partly overwrite: every page in use, page 5 shown, a restore
-// point taken.
-EditorState busyState() {
-    EditorState state;
+// point held.
+EditableState busyState() {
+    EditableState state;
     for (int page = 1; page <= kLastPage; ++page) {
-        state.conditions.patterns[page].fill(kPatternOn);
-        state.conditions.actions[page] = kActionInvert;
+        state.project.conditions.patterns[page].fill(kPatternOn);
+        state.project.conditions.actions[page] = Action::Invert;
     }
-    state.pageCount = 9;
-    state.currentPage = 5;
-    state.snapshot.fill(1);
-    state.snapshotTaken = 1;
-    state.mode = kModeLife;
+    state.project.pageCount = 9;
+    state.project.mode = Mode::Life;
+    state.pageShown = 5;
+    state.trialRun.restorePoint.fill(1);
+    state.trialRun.restorePointHeld = true;
     return state;
 }
 
@@ -109,26 +109,26 @@ private slots:
         QFETCH(bool, closingAck);
         QFETCH(QString, refusal);
 
-        const TransferMessage message = buildTransfer(stateFrom(board, mode, pages));
+        const TransferMessage message = buildTransfer(projectFrom(board, mode, pages));
         QCOMPARE(joined(message.units), units);
         QCOMPARE(message.closingAck, closingAck);
         QCOMPARE(QString::fromStdString(message.refusal), refusal);
     }
 
     void nonZeroCellIsSentAsOn() {
-        EditorState state = stateFrom(QStringList(8, QStringLiteral("........")), 1, {});
-        state.board(0, 0) = 2;
-        state.board(7, 0) = -1;
-        QCOMPARE(buildTransfer(state).units.back(), std::string("81"));
+        Project project = projectFrom(QStringList(8, QStringLiteral("........")), 1, {});
+        project.board(0, 0) = 2;
+        project.board(7, 0) = -1;
+        QCOMPARE(buildTransfer(project).units.back(), std::string("81"));
     }
 
     void conditionsCountedOverAllPages() {
-        EditorState state;
-        QCOMPARE(conditionsInUse(state.conditions), 0);
-        state.conditions.actions[1] = kActionOff;
-        state.conditions.actions[9] = kActionRandom;
-        state.conditions.actions[16] = kActionOn;
-        QCOMPARE(conditionsInUse(state.conditions), 3);
+        ConditionSet conditions = ConditionSet::blank();
+        QCOMPARE(conditionsInUse(conditions), 0);
+        conditions.actions[1] = Action::Off;
+        conditions.actions[9] = Action::Random;
+        conditions.actions[16] = Action::On;
+        QCOMPARE(conditionsInUse(conditions), 3);
     }
 
     void records_data() {
@@ -148,14 +148,14 @@ private slots:
         QFETCH(int, action);
         QFETCH(QString, record);
 
-        const EditorState state = stateFrom({}, 0, "1:" + cells + ":" + QString::number(action));
-        const Pattern &pattern = state.conditions.patterns[1];
-        QCOMPARE(QString::fromStdString(conditionRecord(pattern, static_cast<Value>(action))),
+        const Project project = projectFrom({}, 0, "1:" + cells + ":" + QString::number(action));
+        const Pattern &pattern = project.conditions.patterns[1];
+        QCOMPARE(QString::fromStdString(conditionRecord(pattern, static_cast<Action>(action))),
                  record);
         const auto parsed = parseConditionRecord(record.toStdString());
         QVERIFY(parsed);
         QCOMPARE(parsed->pattern, pattern);
-        QCOMPARE(parsed->action, static_cast<Value>(action));
+        QCOMPARE(parsed->action, static_cast<Action>(action));
     }
 
     void badRecords_data() {
@@ -223,14 +223,14 @@ private slots:
         QCOMPARE(bool(content), valid);
         if (!content)
             return;
-        QCOMPARE(content->mode, static_cast<Value>(mode));
+        QCOMPARE(content->mode, static_cast<Mode>(mode));
         QCOMPARE(boardText(content->board), board);
         QStringList got;
         for (const WireCondition &record : content->records) {
             QString cells;
             for (int k = 0; k < kPatternCells; ++k)
                 cells += QString::number(record.pattern.at(k));
-            got << cells + ":" + QString::number(record.action);
+            got << cells + ":" + QString::number(static_cast<int>(record.action));
         }
         QCOMPARE(got.join(QLatin1Char(' ')), records);
     }
@@ -255,45 +255,46 @@ private slots:
     }
 
     void applyNormalReply() {
-        EditorState state = busyState();
-        const EditorState before = state;
+        EditableState state = busyState();
+        const EditableState before = state;
         applyDeviceContent(state,
                            *decodeReply("0020000000000000000000000aaaa90"));  // pages 2, 1
-        QCOMPARE(state.mode, kModeNormal);
-        QCOMPARE(state.pageCount, Value(2));
-        QCOMPARE(state.currentPage, Value(1));
-        QCOMPARE(pagesOf(state, 9), QStringLiteral("1:222222222:0 2:000000000:1"));
+        const Project &project = state.project;
+        QCOMPARE(project.mode, Mode::Normal);
+        QCOMPARE(project.pageCount, Value(2));
+        QCOMPARE(state.pageShown, Value(1));
+        QCOMPARE(pagesOf(project, 9), QStringLiteral("1:222222222:0 2:000000000:1"));
         for (int page = 3; page <= kEditorPages; ++page) {
-            QCOMPARE(state.conditions.patterns[page], blankPattern());
-            QCOMPARE(state.conditions.actions[page], kActionNothing);
+            QCOMPARE(project.conditions.patterns[page], blankPattern());
+            QCOMPARE(project.conditions.actions[page], Action::Nothing);
         }
         for (int page = kEditorPages + 1; page <= kLastPage; ++page) {
-            QCOMPARE(state.conditions.patterns[page], before.conditions.patterns[page]);
-            QCOMPARE(state.conditions.actions[page], before.conditions.actions[page]);
+            QCOMPARE(project.conditions.patterns[page], before.project.conditions.patterns[page]);
+            QCOMPARE(project.conditions.actions[page], before.project.conditions.actions[page]);
         }
-        QCOMPARE(state.snapshot, state.board);
-        QCOMPARE(state.snapshotTaken, Value(1));
+        QCOMPARE(state.trialRun.restorePoint, project.board);
+        QVERIFY(state.trialRun.restorePointHeld);
     }
 
     void applyEmptyReply() {
-        EditorState state = busyState();
+        EditableState state = busyState();
         applyDeviceContent(state, *decodeReply("0000100000000000000"));
-        QCOMPARE(state.pageCount, Value(0));
-        QCOMPARE(state.currentPage, Value(1));
-        QCOMPARE(state.conditions.actions[1], kActionNothing);
-        QCOMPARE(state.conditions.patterns[1], blankPattern());
-        QCOMPARE(boardText(state.snapshot), topLeftBoard());
+        QCOMPARE(state.project.pageCount, Value(0));
+        QCOMPARE(state.pageShown, Value(1));
+        QCOMPARE(state.project.conditions.actions[1], Action::Nothing);
+        QCOMPARE(state.project.conditions.patterns[1], blankPattern());
+        QCOMPARE(boardText(state.trialRun.restorePoint), topLeftBoard());
     }
 
     void applyLifeReply() {
-        EditorState state = busyState();
-        state.mode = kModeNormal;
-        EditorState expected = state;
-        expected.mode = kModeLife;
-        expected.board = boardFrom(topLeftBoard());
-        expected.snapshot = expected.board;
+        EditableState state = busyState();
+        state.project.mode = Mode::Normal;
+        EditableState expected = state;
+        expected.project.mode = Mode::Life;
+        expected.project.board = boardFrom(topLeftBoard());
+        expected.trialRun.restorePoint = expected.project.board;
         applyDeviceContent(state, *decodeReply("0ff0100000000000000"));
-        QCOMPARE(state, expected);  // pages, page count and current page as they were
+        QCOMPARE(state, expected);  // pages, page count and page shown as they were
     }
 
     void roundTrip_data() {
@@ -328,7 +329,7 @@ private slots:
         QFETCH(QString, packed);
         QFETCH(QString, reply);
 
-        const EditorState sent = stateFrom(board, mode, pages);
+        const Project sent = projectFrom(board, mode, pages);
         const TransferMessage message = buildTransfer(sent);
         const auto memory = receiveTransfer(message.units);
         QVERIFY(memory);
@@ -337,11 +338,11 @@ private slots:
             QCOMPARE(QString::fromStdString(text), reply);
         const auto content = decodeReply(text);
         QVERIFY(content);
-        EditorState back;
+        EditableState back;
         applyDeviceContent(back, *content);
-        QCOMPARE(back.mode, sent.mode);
-        QCOMPARE(back.board, sent.board);
-        QCOMPARE(packedPages(back), mode == kModeLife ? QString() : packed);
+        QCOMPARE(back.project.mode, sent.mode);
+        QCOMPARE(back.project.board, sent.board);
+        QCOMPARE(packedPages(back.project), mode == 1 ? QString() : packed);
     }
 
     void deviceRejectsBrokenTransfers_data() {

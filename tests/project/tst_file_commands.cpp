@@ -1,4 +1,6 @@
-// New, Open, Save and Save As on real files, with a scripted dialog and a recording window.
+// New, Open, Save and Save As on real files and a document, with a scripted dialog and save
+// question: what each command does to the document and the files, and the guard that asks
+// before unsaved changes are lost.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -13,28 +15,22 @@
 #include "project/project_format.h"
 #include "project_fixtures.h"
 #include "support/scripted_dialog.h"
+#include "support/scripted_prompt.h"
 
 using namespace tavimo;
 using namespace tavimo::test;
 
 namespace {
 
-class RecordingView final : public ProjectView {
-public:
-    void showProject() override { ++shown; }
-    void showMessage(const QString &text) override { messages << text; }
-
-    int shown = 0;
-    QStringList messages;
-};
-
-// Everything one command needs, over files in a fresh folder.
+// Everything the commands need, over files in a fresh folder.
 struct Rig {
     QTemporaryDir dir;
-    EditorState state;
+    Document document;
     ScriptedDialog dialog;
-    RecordingView view;
-    FileCommands commands{state, dialog, view};
+    ScriptedPrompt prompt;
+    QStringList messages;
+    FileCommands commands{document, dialog, prompt,
+                          [this](const QString &text) { messages << text; }};
 
     QString path(const QString &name) const { return name.isEmpty() ? name : dir.filePath(name); }
     QByteArray contents(const QString &name) const {
@@ -49,6 +45,15 @@ struct Rig {
     QStringList entries() const {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
+    // The project as the document holds it, with the file (a name in the folder, or none).
+    void load(const Project &project, const QString &name) {
+        document.startOver(project, path(name));
+    }
+    // An unsaved change: one more cell on.
+    void change() {
+        document.editBoard("cell", [](Board &board) { board(4, 4) = 1; });
+    }
+    QString fileName() const { return document.session().fileName; }
 };
 
 // While alive, this process may write no file beyond a few bytes, and a write past
@@ -86,28 +91,35 @@ private slots:
     void saveCommands_data();
     void saveCommands();
     void openTakesTheWholeFileAndShowsPageOne();
-    void cancelledOpenForgetsTheFileOnly();
+    void cancelledOpenChangesNothing();
     void failedOpenChangesNothing_data();
     void failedOpenChangesNothing();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void successClearsAnEarlierFailure();
+    void guardAsksBeforeChangesAreLost_data();
+    void guardAsksBeforeChangesAreLost();
+    void guardAsksNothingWithoutChanges();
 };
 
 void TestFileCommands::newForgetsTheFileAndKeepsThePort() {
     Rig rig;
-    rig.state = richProject();
-    rig.state.portNumber = 6;
-    rig.state.savefilename = rig.path("old.tvm").toStdString();
+    rig.load(richProject(), "old.tvm");
+    rig.document.choosePort(6);
+    rig.document.edit("run", [](EditableState &s) {
+        s.trialRun = TrialRun{boardFrom({"########"}), true};
+    });
     rig.commands.newFile();
 
-    EditorState expected;
-    expected.portNumber = 6;
-    expected.snapshot = richProject().snapshot;
-    QCOMPARE(describe(rig.state), describe(expected));
-    QCOMPARE(rig.view.shown, 1);
+    QCOMPARE(describe(rig.document.project()), describe(Project{}));
+    QCOMPARE(rig.fileName(), QString());
+    QCOMPARE(rig.document.session().portNumber, 6);
+    QCOMPARE(rig.document.history().count(), 0);
+    QVERIFY(!rig.document.trialRun().restorePointHeld);
+    QCOMPARE(boardText(rig.document.trialRun().restorePoint)[0], "########");
     QVERIFY(rig.dialog.asked.isEmpty());
-    QVERIFY(rig.view.messages.isEmpty());
+    QVERIFY(rig.prompt.asked.isEmpty());
+    QVERIFY(rig.messages.isEmpty());
 
     // With no file any more, Save asks for a name instead of writing to the old file.
     rig.commands.saveFile();
@@ -140,9 +152,9 @@ void TestFileCommands::saveCommands_data() {
     QTest::newRow("save as over an existing file replaces it")
         << "" << true << QStringList{"old.tvm"} << save << "old.tvm"
         << "old.tvm";
-    QTest::newRow("cancelled save as writes nothing and forgets the name")
+    QTest::newRow("cancelled save as writes nothing and keeps the name")
         << "old.tvm" << true << QStringList{""} << save << ""
-        << "";
+        << "old.tvm";
 }
 
 void TestFileCommands::saveCommands() {
@@ -155,71 +167,69 @@ void TestFileCommands::saveCommands() {
 
     Rig rig;
     rig.put("old.tvm", "old");
-    rig.state = richProject();
-    rig.state.savefilename = rig.path(startName).toStdString();
+    rig.load(richProject(), startName);
+    rig.change();
     for (const QString &answer : answers)
         rig.dialog.answers << rig.path(answer);
-    const EditorState before = rig.state;
+    const EditableState before = rig.document.editableState();
 
-    saveAs ? rig.commands.saveFileAs() : rig.commands.saveFile();
+    const bool saved = saveAs ? rig.commands.saveFileAs() : rig.commands.saveFile();
 
+    QCOMPARE(saved, !written.isEmpty());
     QCOMPARE(rig.dialog.asked, asked);
-    const QByteArray file = QByteArray::fromStdString(writeProject(before));
+    const QByteArray file = QByteArray::fromStdString(writeProject(before.project));
     if (!written.isEmpty())
         QCOMPARE(rig.contents(written), file);
     if (written != "old.tvm")
         QCOMPARE(rig.contents("old.tvm"), QByteArray("old"));
     QCOMPARE(rig.entries().size(), written.isEmpty() || written == "old.tvm" ? 1 : 2);
-    QCOMPARE(QString::fromStdString(rig.state.savefilename), rig.path(finalName));
-    EditorState unchanged = before;
-    unchanged.savefilename = rig.state.savefilename;
-    QCOMPARE(describe(rig.state), describe(unchanged));
-    QCOMPARE(rig.view.shown, 0);
-    QVERIFY(rig.view.messages.isEmpty());
+    QCOMPARE(rig.fileName(), rig.path(finalName));
+    QCOMPARE(rig.document.isModified(), !saved);
+    QCOMPARE(describe(rig.document.editableState()), describe(before));
+    QVERIFY(rig.messages.isEmpty());
 }
 
 void TestFileCommands::openTakesTheWholeFileAndShowsPageOne() {
     Rig rig;
-    const EditorState saved = richProject();  // shown on page 3, restore point taken
-    rig.state = saved;
+    const Project saved = richProject();
+    rig.document.startOver(saved, QString());
     rig.dialog.answers << rig.path("rich.tvm");
-    rig.commands.saveFileAs();
+    QVERIFY(rig.commands.saveFileAs());
 
     rig.commands.newFile();
-    rig.state.portNumber = 7;
-    rig.state.snapshotTaken = 1;
-    rig.state.snapshot = boardFrom({"", "", "", "", "", "", "", "#"});
-    const EditorState before = rig.state;
+    rig.document.edit("run", [](EditableState &s) {
+        s.project.pageCount = 3;
+        s.pageShown = 3;
+        s.trialRun = TrialRun{boardFrom({"", "", "", "", "", "", "", "#"}), true};
+    });
+    rig.prompt.answers << SaveAnswer::Discard;
     rig.dialog.answers << rig.path("rich.tvm");
     rig.commands.openFile();
 
-    EditorState expected = before;
-    expected.mode = saved.mode;
-    expected.board = saved.board;
-    expected.pageCount = saved.pageCount;
-    expected.conditions = saved.conditions;
-    setReadSlotZero(expected);
-    expected.currentPage = 1;
-    expected.snapshotTaken = 0;  // the opened board is the next restore point
-    expected.savefilename = rig.path("rich.tvm").toStdString();
-    QCOMPARE(describe(rig.state), describe(expected));
+    QCOMPARE(describe(rig.document.project()), describe(asRead(saved)));
+    QCOMPARE(rig.document.session().pageShown, Value(1));
+    QVERIFY(!rig.document.trialRun().restorePointHeld);  // the opened board starts a new run
+    QCOMPARE(rig.fileName(), rig.path("rich.tvm"));
+    QCOMPARE(rig.document.history().count(), 0);
+    QVERIFY(!rig.document.isModified());
     QCOMPARE(rig.dialog.asked, (QStringList{"save", "open"}));
     QCOMPARE(rig.dialog.filters.last(), kFilter);
-    QCOMPARE(rig.view.shown, 2);
-    QVERIFY(rig.view.messages.isEmpty());
+    QVERIFY(rig.messages.isEmpty());
 }
 
-void TestFileCommands::cancelledOpenForgetsTheFileOnly() {
+void TestFileCommands::cancelledOpenChangesNothing() {
     Rig rig;
-    rig.state = richProject();
-    rig.state.savefilename = rig.path("old.tvm").toStdString();
-    EditorState expected = rig.state;
-    expected.savefilename.clear();
+    rig.load(richProject(), "old.tvm");
+    rig.change();
+    rig.prompt.answers << SaveAnswer::Discard;
+    const EditableState before = rig.document.editableState();
     rig.commands.openFile();
 
-    QCOMPARE(describe(rig.state), describe(expected));
-    QCOMPARE(rig.view.shown, 0);
-    QVERIFY(rig.view.messages.isEmpty());
+    QCOMPARE(rig.dialog.asked, QStringList{"open"});
+    QCOMPARE(describe(rig.document.editableState()), describe(before));
+    QCOMPARE(rig.fileName(), rig.path("old.tvm"));
+    QCOMPARE(rig.document.history().count(), 1);
+    QVERIFY(rig.messages.isEmpty());
 }
 
 void TestFileCommands::failedOpenChangesNothing_data() {
@@ -252,16 +262,18 @@ void TestFileCommands::failedOpenChangesNothing() {
         QVERIFY(QDir(rig.dir.path()).mkdir(name));
     else if (contents != "(none)")
         rig.put(name, contents);
-    rig.state = richProject();
-    rig.state.savefilename = rig.path("current.tvm").toStdString();
-    const EditorState before = rig.state;
+    rig.load(richProject(), "current.tvm");
+    rig.change();
+    rig.prompt.answers << SaveAnswer::Discard;
+    const EditableState before = rig.document.editableState();
     rig.dialog.answers << rig.path(name);
     rig.commands.openFile();
 
-    QCOMPARE(describe(rig.state), describe(before));
-    QCOMPARE(rig.view.shown, 0);
-    QCOMPARE(rig.view.messages.size(), 1);
-    const QString message = rig.view.messages.first();
+    QCOMPARE(describe(rig.document.editableState()), describe(before));
+    QCOMPARE(rig.fileName(), rig.path("current.tvm"));
+    QCOMPARE(rig.document.history().count(), 1);
+    QCOMPARE(rig.messages.size(), 1);
+    const QString message = rig.messages.first();
     QVERIFY2(message.startsWith(QStringLiteral("「bad%2.tvm」を開けませんでした：")),
              qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
@@ -290,9 +302,10 @@ void TestFileCommands::failedSaveKeepsTheOldFile() {
     rig.put("keep.tvm", old);
     QVERIFY(QDir(rig.dir.path()).mkdir("locked"));
     rig.put("locked/keep.tvm", old);
-    rig.state = richProject();
-    rig.state.savefilename = rig.path(saveAs ? "current.tvm" : target).toStdString();
-    const EditorState before = rig.state;
+    rig.load(richProject(), saveAs ? "current.tvm" : target);
+    rig.change();
+    const EditableState before = rig.document.editableState();
+    const QString nameBefore = rig.fileName();
     rig.dialog.answers << rig.path(target);
 
     if (QTest::currentDataTag() == QByteArray("read-only folder")) {
@@ -314,9 +327,11 @@ void TestFileCommands::failedSaveKeepsTheOldFile() {
     QCOMPARE(rig.entries(), (QStringList{"keep.tvm", "locked"}));
     QCOMPARE(QDir(rig.path("locked")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"keep.tvm"});
-    QCOMPARE(describe(rig.state), describe(before));
-    QCOMPARE(rig.view.messages.size(), 1);
-    const QString message = rig.view.messages.first();
+    QCOMPARE(describe(rig.document.editableState()), describe(before));
+    QCOMPARE(rig.fileName(), nameBefore);
+    QVERIFY(rig.document.isModified());
+    QCOMPARE(rig.messages.size(), 1);
+    const QString message = rig.messages.first();
     QVERIFY2(message.contains(QStringLiteral("に保存できませんでした")), qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
 }
@@ -325,14 +340,95 @@ void TestFileCommands::successClearsAnEarlierFailure() {
     Rig rig;
     rig.dialog.answers << rig.path("missing.tvm") << rig.path("good.tvm");
     rig.commands.openFile();
-    QCOMPARE(rig.view.messages.size(), 1);
+    QCOMPARE(rig.messages.size(), 1);
 
     rig.commands.saveFileAs();
     rig.commands.saveFile();
     rig.commands.newFile();
-    QCOMPARE(rig.view.messages.size(), 2);
-    QCOMPARE(rig.view.messages.last(), QString());
+    QCOMPARE(rig.messages.size(), 2);
+    QCOMPARE(rig.messages.last(), QString());
     QCOMPARE(rig.contents("good.tvm"), kNewProjectFile);
+}
+
+// New, Open and closing the window, with unsaved changes: the question names the project, and
+// only 保存 that really saves, or 保存しない, lets the command go on.
+void TestFileCommands::guardAsksBeforeChangesAreLost_data() {
+    QTest::addColumn<QString>("command");     // "new", "open" or "close"
+    QTest::addColumn<QString>("file");        // the project's file; "" for none
+    QTest::addColumn<SaveAnswer>("answer");   // to the question
+    QTest::addColumn<QString>("saveAsName");  // asked when there is no file; "" cancels
+    QTest::addColumn<bool>("goesOn");         // the command went on
+    QTest::addColumn<QString>("savedTo");     // where the changes went; "" nowhere
+
+    for (const char *command : {"new", "open", "close"}) {
+        QTest::addRow("%s: save to the project's file", command)
+            << command << "work.tvm" << SaveAnswer::Save << "" << true << "work.tvm";
+        QTest::addRow("%s: save, naming the file", command)
+            << command << "" << SaveAnswer::Save << "named.tvm" << true << "named.tvm";
+        QTest::addRow("%s: save, but the name is cancelled", command)
+            << command << "" << SaveAnswer::Save << "" << false << "";
+        QTest::addRow("%s: save, but it fails", command)
+            << command << "" << SaveAnswer::Save << "missing/x.tvm" << false << "";
+        QTest::addRow("%s: do not save", command)
+            << command << "work.tvm" << SaveAnswer::Discard << "" << true << "";
+        QTest::addRow("%s: cancel", command)
+            << command << "work.tvm" << SaveAnswer::Cancel << "" << false << "";
+    }
+}
+
+void TestFileCommands::guardAsksBeforeChangesAreLost() {
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    QFETCH(SaveAnswer, answer);
+    QFETCH(QString, saveAsName);
+    QFETCH(bool, goesOn);
+    QFETCH(QString, savedTo);
+
+    Rig rig;
+    rig.put("work.tvm", kNewProjectFile);
+    rig.put("other.tvm", kExampleFile);
+    rig.load(Project{}, file);
+    rig.change();
+    const Project changed = rig.document.project();
+    rig.prompt.answers << answer;
+    if (file.isEmpty() && answer == SaveAnswer::Save)
+        rig.dialog.answers << rig.path(saveAsName);
+    rig.dialog.answers << rig.path("other.tvm");  // what Open opens
+
+    bool wentOn = false;
+    if (command == "new") {
+        rig.commands.newFile();
+        wentOn = rig.document.project() == Project{};
+    } else if (command == "open") {
+        rig.commands.openFile();
+        wentOn = rig.fileName() == rig.path("other.tvm");
+    } else {
+        wentOn = rig.commands.mayDiscardChanges();
+    }
+
+    QCOMPARE(rig.prompt.asked, QStringList{file.isEmpty() ? "無題" : file});
+    QCOMPARE(wentOn, goesOn);
+    if (!goesOn) {  // nothing lost: the changes are still there, unsaved
+        QCOMPARE(rig.document.project(), changed);
+        QVERIFY(rig.document.isModified());
+        QCOMPARE(rig.fileName(), rig.path(file));
+    }
+    if (!savedTo.isEmpty())
+        QCOMPARE(rig.contents(savedTo), QByteArray::fromStdString(writeProject(changed)));
+    else
+        QCOMPARE(rig.contents("work.tvm"), kNewProjectFile);
+    QCOMPARE(rig.contents("other.tvm"), kExampleFile);
+    QCOMPARE(!rig.messages.isEmpty(), saveAsName.startsWith("missing"));
+}
+
+void TestFileCommands::guardAsksNothingWithoutChanges() {
+    Rig rig;
+    rig.load(richProject(), "work.tvm");
+    rig.change();
+    rig.document.history().undo();  // back to the content as opened
+    QVERIFY(rig.commands.mayDiscardChanges());
+    rig.commands.newFile();
+    QVERIFY(rig.prompt.asked.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFileCommands)

@@ -11,7 +11,7 @@
 using namespace tavimo;
 using namespace tavimo::test;
 
-Q_DECLARE_METATYPE(tavimo::EditorState)
+Q_DECLARE_METATYPE(tavimo::Project)
 Q_DECLARE_METATYPE(tavimo::ProjectProblem)
 
 namespace {
@@ -20,8 +20,8 @@ QByteArray bytesOf(const std::string &text) {
     return QByteArray::fromStdString(text);
 }
 
-ProjectReadResult read(const QByteArray &text, const EditorState &current) {
-    return readProject(std::string_view(text.constData(), std::size_t(text.size())), current);
+ProjectReadResult read(const QByteArray &text) {
+    return readProject(std::string_view(text.constData(), std::size_t(text.size())));
 }
 
 // text with the field at line and position (both from 1) replaced by field.
@@ -37,30 +37,6 @@ QByteArray withField(const QByteArray &text, int line, int position, const QByte
     return lines.join('\n');
 }
 
-// current with what a file of source's project sets: mode, board, page count, slots
-// 0..count, page 1 shown.
-EditorState readOver(const EditorState &current, const EditorState &source) {
-    EditorState state = current;
-    state.mode = source.mode;
-    state.board = source.board;
-    state.pageCount = source.pageCount;
-    state.currentPage = 1;
-    setReadSlotZero(state);
-    for (int slot = 1; slot <= source.pageCount; ++slot)
-        setPage(state, slot, source.conditions.patterns[slot], source.conditions.actions[slot]);
-    return state;
-}
-
-// A state whose every field differs from what a file sets, slot 0 and slots 3..16 included.
-EditorState busyState() {
-    EditorState state = richProject();
-    state.portNumber = 4;
-    state.savefilename = "/somewhere/old.tvm";
-    setPage(state, 0, patternOf({1, 1, 1, 1, 1, 1, 1, 1, 1}), kActionInvert);
-    setPage(state, 12, patternOf({0, 1, 2, 0, 1, 2, 0, 1, 2}), kActionRandom);
-    return state;
-}
-
 }  // namespace
 
 class TestProjectFormat : public QObject {
@@ -73,25 +49,23 @@ private slots:
     void readsTheFieldsWhateverTheLayout();
     void roundTripKeepsTheProject_data();
     void roundTripKeepsTheProject();
-    void lifeHeaderOpensOnPageOne();
+    void lifeHeader();
     void refusesBadFiles_data();
     void refusesBadFiles();
 };
 
 void TestProjectFormat::writesTheExactBytes_data() {
-    QTest::addColumn<EditorState>("state");
+    QTest::addColumn<Project>("project");
     QTest::addColumn<QByteArray>("file");
 
-    QTest::newRow("new project") << EditorState{} << kNewProjectFile;
+    QTest::newRow("new project") << Project{} << kNewProjectFile;
 
-    EditorState example = exampleProject();
-    example.currentPage = 2;
-    example.snapshotTaken = 1;
-    setPage(example, 0, patternOf({1, 1, 1, 1, 1, 1, 1, 1, 1}), kActionRandom);
-    setPage(example, 3, patternOf({0, 0, 0, 0, 0, 0, 0, 0, 0}), kActionOn);
-    QTest::newRow("example on page 2, slot 0 and slot 3 in use") << example << kExampleFile;
+    Project example = exampleProject();
+    setPage(example, 0, patternOf({1, 1, 1, 1, 1, 1, 1, 1, 1}), Action::Random);
+    setPage(example, 3, patternOf({0, 0, 0, 0, 0, 0, 0, 0, 0}), Action::On);
+    QTest::newRow("example, slot 0 and slot 3 in use") << example << kExampleFile;
 
-    EditorState noPages;
+    Project noPages;
     noPages.pageCount = 0;
     QByteArray noPagesFile = kNewProjectFile;
     noPagesFile.chop(QByteArray("2,2,2,2,2,2,2,2,2\r\n4\r\n").size());
@@ -100,9 +74,9 @@ void TestProjectFormat::writesTheExactBytes_data() {
 }
 
 void TestProjectFormat::writesTheExactBytes() {
-    QFETCH(EditorState, state);
+    QFETCH(Project, project);
     QFETCH(QByteArray, file);
-    QCOMPARE(bytesOf(writeProject(state)), file);
+    QCOMPARE(bytesOf(writeProject(project)), file);
 }
 
 void TestProjectFormat::readsTheFieldsWhateverTheLayout_data() {
@@ -125,45 +99,44 @@ void TestProjectFormat::readsTheFieldsWhateverTheLayout_data() {
 
 void TestProjectFormat::readsTheFieldsWhateverTheLayout() {
     QFETCH(QByteArray, file);
-    // Slots 3..16, beyond the file's two pages, keep what they held.
-    const EditorState current = busyState();
-    const ProjectReadResult result = read(file, current);
+    const ProjectReadResult result = read(file);
     QVERIFY2(result.ok(), result.error.text.c_str());
-    QCOMPARE(describe(*result.state), describe(readOver(current, exampleProject())));
+    QCOMPARE(describe(*result.project), describe(asRead(exampleProject())));
 }
 
 void TestProjectFormat::roundTripKeepsTheProject_data() {
-    QTest::addColumn<EditorState>("saved");
+    QTest::addColumn<Project>("saved");
 
-    QTest::newRow("nine mixed pages, life mode, shown on page 3") << richProject();
+    QTest::newRow("nine mixed pages, life mode") << richProject();
 
-    EditorState noPages = richProject();
+    Project noPages = richProject();
     noPages.pageCount = 0;
-    QTest::newRow("no pages") << noPages;
+    QTest::newRow("no pages, the slots in use not written") << noPages;
 
-    EditorState allSlots = richProject();
+    Project allSlots = richProject();
     allSlots.pageCount = kLastPage;
     for (int slot = 10; slot <= kLastPage; ++slot)
-        setPage(allSlots, slot, patternOf({0, 1, 0, 1, 2, 1, 0, 1, 0}), Value(slot % 5));
+        setPage(allSlots, slot, patternOf({0, 1, 0, 1, 2, 1, 0, 1, 0}),
+                static_cast<Action>(slot % 5));
     QTest::newRow("all sixteen slots") << allSlots;
 }
 
 void TestProjectFormat::roundTripKeepsTheProject() {
-    QFETCH(EditorState, saved);
+    QFETCH(Project, saved);
     const QByteArray file = bytesOf(writeProject(saved));
-    const EditorState current = busyState();
-    const ProjectReadResult result = read(file, current);
+    const ProjectReadResult result = read(file);
     QVERIFY2(result.ok(), result.error.text.c_str());
-    QCOMPARE(describe(*result.state), describe(readOver(current, saved)));
-    QCOMPARE(bytesOf(writeProject(*result.state)), file);
+    QCOMPARE(describe(*result.project), describe(asRead(saved)));
+    QCOMPARE(bytesOf(writeProject(*result.project)), file);
 }
 
-void TestProjectFormat::lifeHeaderOpensOnPageOne() {
-    const ProjectReadResult result =
-        read(withField(withField(kExampleFile, 1, 1, "1"), 1, 2, "5"), EditorState{});
+// The page field of the header names the page shown when saved; it has no effect.
+void TestProjectFormat::lifeHeader() {
+    const ProjectReadResult result = read(withField(withField(kExampleFile, 1, 1, "1"), 1, 2, "5"));
     QVERIFY2(result.ok(), result.error.text.c_str());
-    QCOMPARE(result.state->mode, kModeLife);
-    QCOMPARE(QString::fromStdString(pageIndicator(*result.state)), QStringLiteral("1/2"));
+    Project expected = asRead(exampleProject());
+    expected.mode = Mode::Life;
+    QCOMPARE(describe(*result.project), describe(expected));
 }
 
 void TestProjectFormat::refusesBadFiles_data() {
@@ -220,7 +193,7 @@ void TestProjectFormat::refusesBadFiles() {
     QFETCH(int, line);
     QFETCH(int, position);
 
-    const ProjectReadResult result = read(file, busyState());
+    const ProjectReadResult result = read(file);
     QVERIFY(!result.ok());
     QCOMPARE(result.error.problem, problem);
     QCOMPARE(result.error.line, line);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/editor_state.h"
+#include "model/board.h"
 
 namespace tavimo::test {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/random_source.h"
+#include "model/random_source.h"
 
 namespace tavimo::test {
 

@@ -10,10 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/editor_state.h"
-#include "app/random_source.h"
+#include "model/project.h"
+#include "model/random_source.h"
 #include "support/board_text.h"
 #include "support/fixed_random.h"
+#include "trial/trial_step.h"
 
 namespace tavimo::test {
 
@@ -22,7 +23,7 @@ namespace tavimo::test {
 struct TestPage {
     int page = 1;
     QString pattern;
-    Value action = kActionNothing;
+    Action action = Action::Nothing;
 };
 
 // The pattern written as nine characters, top row first.
@@ -37,15 +38,20 @@ inline Pattern patternFrom(const QString &text) {
     return pattern;
 }
 
-// A normal-mode state holding pages and board; every other slot does nothing.
-inline EditorState normalState(const QList<TestPage> &pages, const QStringList &board) {
-    EditorState state;
+// A normal-mode project holding pages and board; every other slot does nothing.
+inline Project normalProject(const QList<TestPage> &pages, const QStringList &board) {
+    Project project;
     for (const TestPage &entry : pages) {
-        state.conditions.patterns[entry.page] = patternFrom(entry.pattern);
-        state.conditions.actions[entry.page] = entry.action;
+        project.conditions.patterns[entry.page] = patternFrom(entry.pattern);
+        project.conditions.actions[entry.page] = entry.action;
     }
-    state.board = boardFrom(board);
-    return state;
+    project.board = boardFrom(board);
+    return project;
+}
+
+// The project's board one step on.
+inline void step(Project &project, RandomSource &random) {
+    project.board = stepBoard(project.board, project.mode, project.conditions, random);
 }
 
 // Records every reseed as 'r' and every draw as 'd', handing out fixed draws.

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "app/editor_state.h"
 #include "support/board_text.h"
 #include "support/fixed_random.h"
-#include "trial/trial_step.h"
+#include "trial/rules.h"
+#include "trial/wrap_board.h"
 #include "trial_fixture.h"
 
 using namespace tavimo;
@@ -117,52 +117,50 @@ void TrialTest::conditionStep_data() {
     const QStringList firstTwo{"##......", "........", "........", "........",
                                "........", "........", "........", "........"};
 
-    QTest::newRow("nine any, ON") << QList<TestPage>{{1, kAny, kActionOn}} << kMixed << kAllOn;
+    QTest::newRow("nine any, ON") << QList<TestPage>{{1, kAny, Action::On}} << kMixed << kAllOn;
     QTest::newRow("nine any, invert")
-        << QList<TestPage>{{1, kAny, kActionInvert}} << kMixed << kMixedInverted;
+        << QList<TestPage>{{1, kAny, Action::Invert}} << kMixed << kMixedInverted;
     QTest::newRow("centre on, OFF")
-        << QList<TestPage>{{1, kCentreOn, kActionOff}} << kMixed << kAllOff;
+        << QList<TestPage>{{1, kCentreOn, Action::Off}} << kMixed << kAllOff;
     QTest::newRow("upper-left across the corner")
-        << QList<TestPage>{{1, "#********", kActionOn}} << onlyLast << firstAndLast;
+        << QList<TestPage>{{1, "#********", Action::On}} << onlyLast << firstAndLast;
     QTest::newRow("left cell does not spread within a step")
-        << QList<TestPage>{{1, "***#*****", kActionOn}} << onlyFirst << firstTwo;
+        << QList<TestPage>{{1, "***#*****", Action::On}} << onlyFirst << firstTwo;
     QTest::newRow("later page matches the board before the step")
-        << QList<TestPage>{{1, kCentreOff, kActionOn}, {2, kCentreOn, kActionOff}} << kMixed
+        << QList<TestPage>{{1, kCentreOff, Action::On}, {2, kCentreOn, Action::Off}} << kMixed
         << kMixedInverted;
-    QTest::newRow("ON then OFF") << QList<TestPage>{{1, kAny, kActionOn}, {2, kAny, kActionOff}}
+    QTest::newRow("ON then OFF") << QList<TestPage>{{1, kAny, Action::On}, {2, kAny, Action::Off}}
                                  << kMixed << kAllOff;
-    QTest::newRow("OFF then ON") << QList<TestPage>{{1, kAny, kActionOff}, {2, kAny, kActionOn}}
+    QTest::newRow("OFF then ON") << QList<TestPage>{{1, kAny, Action::Off}, {2, kAny, Action::On}}
                                  << kMixed << kAllOn;
     QTest::newRow("invert then invert")
-        << QList<TestPage>{{1, kAny, kActionInvert}, {2, kAny, kActionInvert}} << kMixed << kMixed;
+        << QList<TestPage>{{1, kAny, Action::Invert}, {2, kAny, Action::Invert}} << kMixed
+        << kMixed;
     QTest::newRow("ON then invert")
-        << QList<TestPage>{{1, kAny, kActionOn}, {2, kAny, kActionInvert}} << kMixed << kAllOff;
+        << QList<TestPage>{{1, kAny, Action::On}, {2, kAny, Action::Invert}} << kMixed << kAllOff;
     QTest::newRow("pages apply in ascending slot order")
-        << QList<TestPage>{{5, kAny, kActionOff}, {2, kAny, kActionOn}} << kMixed << kAllOff;
+        << QList<TestPage>{{5, kAny, Action::Off}, {2, kAny, Action::On}} << kMixed << kAllOff;
     QTest::newRow("do-nothing page between is skipped")
-        << QList<TestPage>{{1, kAny, kActionOn},
-                           {2, kAny, kActionNothing},
-                           {3, kAny, kActionInvert}}
+        << QList<TestPage>{{1, kAny, Action::On},
+                           {2, kAny, Action::Nothing},
+                           {3, kAny, Action::Invert}}
         << kMixed << kAllOff;
     QTest::newRow("page above the page count")
-        << QList<TestPage>{{12, kAny, kActionOn}} << kMixed << kAllOn;
+        << QList<TestPage>{{12, kAny, Action::On}} << kMixed << kAllOn;
     QTest::newRow("last page slot")
-        << QList<TestPage>{{kLastPage, kAny, kActionInvert}} << kMixed << kMixedInverted;
+        << QList<TestPage>{{kLastPage, kAny, Action::Invert}} << kMixed << kMixedInverted;
     QTest::newRow("slot 0 is never a condition")
-        << QList<TestPage>{{0, kAny, kActionOn}} << kMixed << kMixed;
-    QTest::newRow("unknown action changes nothing")
-        << QList<TestPage>{{1, kAny, 7}} << kMixed << kMixed;
+        << QList<TestPage>{{0, kAny, Action::On}} << kMixed << kMixed;
 }
 
 void TrialTest::conditionStep() {
     QFETCH(QList<TestPage>, pages);
     QFETCH(QStringList, before);
     QFETCH(QStringList, after);
-    EditorState state = normalState(pages, before);
+    Project project = normalProject(pages, before);
     test::FixedRandom random{};
-    trialStep(state, random);
-    QCOMPARE(boardText(state.board), after);
-    QCOMPARE(state.pageCount, Value{1});
+    step(project, random);
+    QCOMPARE(boardText(project.board), after);
 }
 
 void TrialTest::randomAction_data() {
@@ -184,16 +182,16 @@ void TrialTest::randomAction_data() {
 
     // Visit order is rows top to bottom, columns left to right: (5,0), (2,1), (0,3).
     QTest::newRow("one draw per matching cell in visit order")
-        << QList<TestPage>{{1, kCentreOn, kActionRandom}} << three << QList<double>{0.7, 0.2, 0.5}
+        << QList<TestPage>{{1, kCentreOn, Action::Random}} << three << QList<double>{0.7, 0.2, 0.5}
         << threeDrawn << QStringLiteral("rdrdrd");
     // Page 1 draws for (5,0) then (2,1); page 2 redraws them with the third and fourth.
     QTest::newRow("all cells of a page before the next page")
-        << QList<TestPage>{{1, kCentreOn, kActionRandom}, {2, kCentreOn, kActionRandom}} << two
+        << QList<TestPage>{{1, kCentreOn, Action::Random}, {2, kCentreOn, Action::Random}} << two
         << QList<double>{0.9, 0.7, 0.2, 0.6} << twoDrawn << QStringLiteral("rdrdrdrd");
     QTest::newRow("do-nothing and unmatched pages draw nothing")
-        << QList<TestPage>{{1, kAny, kActionNothing},
-                           {2, kCentreOn, kActionRandom},
-                           {3, QStringLiteral("#########"), kActionRandom}}
+        << QList<TestPage>{{1, kAny, Action::Nothing},
+                           {2, kCentreOn, Action::Random},
+                           {3, QStringLiteral("#########"), Action::Random}}
         << one << QList<double>{0.3} << kAllOff << QStringLiteral("rd");
 }
 
@@ -203,10 +201,10 @@ void TrialTest::randomAction() {
     QFETCH(QList<double>, draws);
     QFETCH(QStringList, after);
     QFETCH(QString, log);
-    EditorState state = normalState(pages, before);
+    Project project = normalProject(pages, before);
     LoggingRandom random(std::vector<double>(draws.begin(), draws.end()));
-    trialStep(state, random);
-    QCOMPARE(boardText(state.board), after);
+    step(project, random);
+    QCOMPARE(boardText(project.board), after);
     QCOMPARE(random.log, log);
 }
 
@@ -215,13 +213,13 @@ void TrialTest::otherValuesInNormalMode_data() {
     QTest::addColumn<int>("action");
     QTest::addColumn<double>("draw");
     QTest::addColumn<int>("expected");
-    QTest::newRow("not matched by on") << kCentreOn << int{kActionOn} << 0.0 << 5;
-    QTest::newRow("not matched by off") << kCentreOff << int{kActionOn} << 0.0 << 5;
-    QTest::newRow("any, ON") << kAny << int{kActionOn} << 0.0 << 1;
-    QTest::newRow("any, OFF") << kAny << int{kActionOff} << 0.0 << 0;
-    QTest::newRow("any, invert makes it off") << kAny << int{kActionInvert} << 0.0 << 0;
-    QTest::newRow("any, random low") << kAny << int{kActionRandom} << 0.2 << 0;
-    QTest::newRow("any, random high") << kAny << int{kActionRandom} << 0.7 << 1;
+    QTest::newRow("not matched by on") << kCentreOn << int(Action::On) << 0.0 << 5;
+    QTest::newRow("not matched by off") << kCentreOff << int(Action::On) << 0.0 << 5;
+    QTest::newRow("any, ON") << kAny << int(Action::On) << 0.0 << 1;
+    QTest::newRow("any, OFF") << kAny << int(Action::Off) << 0.0 << 0;
+    QTest::newRow("any, invert makes it off") << kAny << int(Action::Invert) << 0.0 << 0;
+    QTest::newRow("any, random low") << kAny << int(Action::Random) << 0.2 << 0;
+    QTest::newRow("any, random high") << kAny << int(Action::Random) << 0.7 << 1;
 }
 
 void TrialTest::otherValuesInNormalMode() {
@@ -229,11 +227,11 @@ void TrialTest::otherValuesInNormalMode() {
     QFETCH(int, action);
     QFETCH(double, draw);
     QFETCH(int, expected);
-    EditorState state = normalState({{1, pattern, static_cast<Value>(action)}}, kAllOff);
-    state.board(3, 3) = 5;
+    Project project = normalProject({{1, pattern, static_cast<Action>(action)}}, kAllOff);
+    project.board(3, 3) = 5;
     test::FixedRandom random(std::vector<double>(kBoardCells, draw));
-    trialStep(state, random);
-    QCOMPARE(state.board(3, 3), Value(expected));
+    step(project, random);
+    QCOMPARE(project.board(3, 3), Value(expected));
 }
 
 void TrialTest::life_data() {
@@ -269,12 +267,12 @@ void TrialTest::life() {
     QFETCH(int, steps);
     QFETCH(QStringList, after);
     // Conditions that would change every cell in normal mode take no part in life mode.
-    EditorState state = normalState({{1, kAny, kActionOn}, {2, kAny, kActionRandom}}, before);
-    state.mode = kModeLife;
+    Project project = normalProject({{1, kAny, Action::On}, {2, kAny, Action::Random}}, before);
+    project.mode = Mode::Life;
     test::FixedRandom random{};
     for (int i = 0; i < steps; ++i)
-        trialStep(state, random);
-    QCOMPARE(boardText(state.board), after);
+        step(project, random);
+    QCOMPARE(boardText(project.board), after);
 }
 
 void TrialTest::lifeCountsValues_data() {
@@ -300,14 +298,14 @@ void TrialTest::lifeCountsValues() {
     QFETCH(int, expected);
     // The cell sits at (3, 3); its neighbours are filled row by row from the upper left.
     const int around[][2] = {{2, 2}, {3, 2}, {4, 2}, {2, 3}, {4, 3}, {2, 4}, {3, 4}, {4, 4}};
-    EditorState state;
-    state.mode = kModeLife;
-    state.board(3, 3) = static_cast<Value>(cell);
+    Project project;
+    project.mode = Mode::Life;
+    project.board(3, 3) = static_cast<Value>(cell);
     for (int i = 0; i < neighbours.size(); ++i)
-        state.board(around[i][0], around[i][1]) = static_cast<Value>(neighbours[i]);
+        project.board(around[i][0], around[i][1]) = static_cast<Value>(neighbours[i]);
     test::FixedRandom random{};
-    trialStep(state, random);
-    QCOMPARE(state.board(3, 3), Value(expected));
+    step(project, random);
+    QCOMPARE(project.board(3, 3), Value(expected));
 }
 
 void TrialTest::restorePoint_data() {
@@ -327,34 +325,36 @@ void TrialTest::restorePoint_data() {
 void TrialTest::restorePoint() {
     QFETCH(QString, ops);
     QFETCH(int, expected);
-    EditorState state;
-    state.mode = kModeLife;
-    state.board = boardFrom(kGlider);
+    Project project;
+    project.mode = Mode::Life;
+    project.board = boardFrom(kGlider);
+    TrialRun run;
     test::FixedRandom random{};
-    std::vector<Board> history{state.board};
+    std::vector<Board> history{project.board};
     for (const QChar op : ops) {
         if (op == QLatin1Char('s')) {
-            trialStep(state, random);
+            runTrialStep(project, run, random);
         } else if (op == QLatin1Char('e')) {
-            state.board(7, 7) = state.board(7, 7) == 0 ? 1 : 0;
-            state.snapshotTaken = 0;
+            project.board(7, 7) = project.board(7, 7) == 0 ? 1 : 0;
+            run.restorePointHeld = false;
         } else {
-            restore(state);
+            restoreBoard(project.board, run);
         }
-        history.push_back(state.board);
+        history.push_back(project.board);
     }
-    QCOMPARE(boardText(state.board), expected < 0 ? kAllOff : boardText(history[expected]));
-    QCOMPARE(state.snapshotTaken, Value{0});
+    QCOMPARE(boardText(project.board), expected < 0 ? kAllOff : boardText(history[expected]));
+    QVERIFY(!run.restorePointHeld);
 }
 
 void TrialTest::emptyStepTakesRestorePoint() {
-    EditorState state;
-    state.board = boardFrom(kMixed);
+    Project project;
+    project.board = boardFrom(kMixed);
+    TrialRun run;
     test::FixedRandom random{};
-    trialStep(state, random);
-    QCOMPARE(boardText(state.board), kMixed);
-    QCOMPARE(state.snapshotTaken, Value{1});
-    QCOMPARE(boardText(state.snapshot), kMixed);
+    runTrialStep(project, run, random);
+    QCOMPARE(boardText(project.board), kMixed);
+    QVERIFY(run.restorePointHeld);
+    QCOMPARE(boardText(run.restorePoint), kMixed);
 }
 
 QTEST_APPLESS_MAIN(TrialTest)

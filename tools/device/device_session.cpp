@@ -41,7 +41,7 @@ std::vector<Answer> DeviceSession::receivePair(const std::string &pair) {
     expectedUnits_ = 0;
     if (const auto received = receiveTransfer(units_)) {
         memory_ = *received;
-        if (memory_.mode == kModeLife)
+        if (memory_.mode == Mode::Life)
             answers.push_back(
                 {Answer::Kind::ClosingAcknowledgement, std::string(1, kAcknowledgement)});
     }

@@ -7,9 +7,10 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/cell_pictures.h"
-#include "app/look.h"
 #include "app/main_window.h"
+#include "app/system_services.h"
+#include "controls/cell_pictures.h"
+#include "controls/look.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "tavimo-screenshot: %s\n", qUtf8Printable(error));
         return 1;
     }
-    tavimo::MainWindow window(*pictures);
+    tavimo::MainWindow window(*pictures, tavimo::systemServices());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, 10000)) {
         std::fprintf(stderr, "tavimo-screenshot: the window was not shown\n");

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/editor_state.h"
+#include "model/conditions.h"
 
 namespace tavimo {
 

@@ -1,9 +1,9 @@
-#include "app/cell_pictures.h"
+#include "controls/cell_pictures.h"
 
 #include <QImageReader>
 #include <QPixmap>
 
-#include "app/program_path.h"
+#include "controls/program_path.h"
 
 namespace tavimo {
 

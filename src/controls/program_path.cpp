@@ -1,4 +1,4 @@
-#include "app/program_path.h"
+#include "controls/program_path.h"
 
 namespace tavimo {
 

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "app/program_path.h"
+#include "controls/program_path.h"
 
 class TestProgramPath : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "app/look.h"
+#include "controls/look.h"
 
 #include <QApplication>
 #include <QFont>

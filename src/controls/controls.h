@@ -41,8 +41,8 @@ std::vector<QPushButton *> makeCellGrid(QWidget *parent, const char *array, int 
 QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QString &caption,
                          const QRect &rect);
 
-// Checks member id of an option group without running the group's handlers; the caller
-// runs the handler itself, so that choosing from the program acts exactly like a click.
+// Checks member id of an option group without running the group's handlers: the options
+// show a choice that was made elsewhere.
 void checkQuietly(QButtonGroup *group, int id);
 
 // Lets the arrow keys move the focus between buttons laid out row by row in a grid of

@@ -1,0 +1,17 @@
+#include "app/system_services.h"
+
+#include "project/qt_file_dialog.h"
+#include "project/qt_save_prompt.h"
+
+namespace tavimo {
+
+WindowServices systemServices() {
+    WindowServices services;
+    services.random = std::make_unique<ClockRandomSource>();
+    services.fileDialog = std::make_unique<QtFileDialog>();
+    services.savePrompt = std::make_unique<QtSavePrompt>();
+    services.link = std::make_unique<DeviceLink>();
+    return services;
+}
+
+}  // namespace tavimo

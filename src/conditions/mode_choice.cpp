@@ -1,0 +1,37 @@
+#include "conditions/mode_choice.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+#include "controls/controls.h"
+
+namespace tavimo {
+
+ModeChoice::ModeChoice(Document &document, QWidget *parent)
+    : QObject(parent), document_(document), options_(new QButtonGroup(this)) {
+    options_->addButton(makeOption(parent, memberName("Option1", 0), QStringLiteral("通常モード"),
+                                   fromTwips(360, 120, 1215, 375)),
+                        static_cast<int>(Mode::Normal));
+    options_->addButton(
+        makeOption(parent, memberName("Option1", 1), QStringLiteral("ライフゲームモード"),
+                   fromTwips(1800, 120, 1815, 375)),
+        static_cast<int>(Mode::Life));
+    connect(options_, &QButtonGroup::idToggled, this, [this](int i, bool checked) {
+        if (checked)
+            chooseMode(static_cast<Mode>(i));
+    });
+    connect(&document_, &Document::modeChanged, this, &ModeChoice::showMode);
+    showMode(document_.project().mode);
+}
+
+void ModeChoice::showMode(Mode mode) {
+    checkQuietly(options_, static_cast<int>(mode));
+}
+
+void ModeChoice::chooseMode(Mode mode) {
+    const QString name = mode == Mode::Life ? QStringLiteral("ライフゲームモードに切り替え")
+                                            : QStringLiteral("通常モードに切り替え");
+    document_.edit(name, [mode](EditableState &state) { state.project.mode = mode; });
+}
+
+}  // namespace tavimo

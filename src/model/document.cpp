@@ -1,0 +1,119 @@
+#include "model/document.h"
+
+#include <QUndoCommand>
+#include <utility>
+
+namespace tavimo {
+
+namespace {
+
+constexpr quint64 kAllCells = ~quint64{0};
+
+}  // namespace
+
+// One undo step: the difference that an edit made, written back one way or the other.
+class ChangeCommand final : public QUndoCommand {
+public:
+    ChangeCommand(Document &document, const QString &name, StateChange change)
+        : QUndoCommand(name), document_(document), change_(std::move(change)) {}
+
+    void redo() override { document_.apply(change_, StateChange::Side::After); }
+    void undo() override { document_.apply(change_, StateChange::Side::Before); }
+
+private:
+    Document &document_;
+    StateChange change_;
+};
+
+Document::Document(QObject *parent) : QObject(parent) {}
+
+Document::~Document() = default;
+
+EditableState Document::editableState() const {
+    return EditableState{project_, trialRun_, session_.pageShown};
+}
+
+void Document::edit(const QString &name, const std::function<void(EditableState &)> &change) {
+    const EditableState before = editableState();
+    EditableState after = before;
+    change(after);
+    StateChange difference = StateChange::between(before, after);
+    if (difference.isEmpty())
+        return;
+    history_.push(new ChangeCommand(*this, name, std::move(difference)));  // runs redo()
+}
+
+void Document::editBoard(const QString &name, const std::function<void(Board &)> &change) {
+    edit(name, [&change](EditableState &state) {
+        change(state.project.board);
+        state.trialRun.restorePointHeld = false;
+    });
+}
+
+void Document::editShownPage(const QString &name,
+                             const std::function<void(Pattern &, Action &)> &change) {
+    edit(name,
+         [&change](EditableState &state) { change(state.shownPattern(), state.shownAction()); });
+}
+
+void Document::showPage(int page) {
+    if (page < 1 || page > kEditorPages || page == session_.pageShown)
+        return;
+    session_.pageShown = static_cast<Value>(page);
+    emit pagesChanged();
+}
+
+void Document::choosePort(int portNumber) {
+    if (portNumber < 1 || portNumber > kPortCount)
+        return;
+    session_.portNumber = portNumber;
+    emit portChanged(portNumber);
+}
+
+void Document::startOver(const Project &project, const QString &fileName) {
+    history_.clear();
+    project_ = project;
+    trialRun_.restorePointHeld = false;
+    session_.pageShown = 1;
+    savedProject_ = project;
+    emit boardChanged(kAllCells);
+    emit modeChanged(project_.mode);
+    emit pagesChanged();
+    markSaved(fileName);
+}
+
+void Document::markSaved(const QString &fileName) {
+    savedProject_ = project_;
+    if (fileName != session_.fileName) {
+        session_.fileName = fileName;
+        emit fileNameChanged(fileName);
+    }
+    updateModified();
+}
+
+void Document::apply(const StateChange &change, StateChange::Side side) {
+    EditableState state = editableState();
+    change.apply(side, state);
+    project_ = state.project;
+    trialRun_ = state.trialRun;
+    session_.pageShown = state.pageShown;
+
+    if (const quint64 cells = change.boardCells())
+        emit boardChanged(cells);
+    if (change.changesMode())
+        emit modeChanged(project_.mode);
+    if (change.changesPages())
+        emit pagesChanged();
+    if (change.changesProject())
+        updateModified();
+}
+
+void Document::updateModified() {
+    const bool modified = project_ != savedProject_;
+    if (modified != modified_) {
+        modified_ = modified;
+        emit modifiedChanged(modified);
+    }
+}
+
+}  // namespace tavimo

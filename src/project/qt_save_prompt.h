@@ -1,0 +1,14 @@
+#pragma once
+// The save question as a message box over the active window, with the buttons 保存, 保存しない
+// and キャンセル. Escape and closing the box answer キャンセル.
+
+#include "project/save_prompt.h"
+
+namespace tavimo {
+
+class QtSavePrompt final : public SavePrompt {
+public:
+    SaveAnswer askToSave(const QString &projectName) override;
+};
+
+}  // namespace tavimo
