@@ -78,10 +78,10 @@ void BenchDocument::editWithUndoStepAndRedraw() {
 void BenchDocument::undoAndRedo() {
     auto window = makeWindow();
     button(*window, "Command5")->click();
-    QUndoStack &history = window->document().history();
+    Document &document = window->document();
     QBENCHMARK {
-        history.undo();
-        history.redo();
+        document.undo();
+        document.redo();
     }
 }
 

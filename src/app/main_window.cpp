@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "app/run_controls.h"
 #include "board/board_panel.h"
 #include "conditions/condition_panel.h"
 #include "conditions/mode_choice.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     buildControls();
     buildFileMenu();
     buildEditMenu();
+    runControls_ = new RunControls(document_, *services_.random, *this);
     buildPortMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -84,6 +86,7 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
 MainWindow::~MainWindow() = default;
 
 void MainWindow::closeEvent(QCloseEvent *event) {
+    runControls_->stopAll();
     if (files_->mayDiscardChanges())
         event->accept();
     else
@@ -141,34 +144,34 @@ void MainWindow::buildFileMenu() {
         // Some desktops bind no key to Save As; the editor still offers one.
         if (action->shortcuts().isEmpty() && item.shortcut == QKeySequence::SaveAs)
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-        connect(action, &QAction::triggered, this, item.command);
+        connect(action, &QAction::triggered, this, [this, command = item.command] {
+            runControls_->stopAll();
+            command();
+        });
     }
 }
 
 void MainWindow::buildEditMenu() {
     QMenu *edit = menuBar()->addMenu(QStringLiteral("編集"));
     edit->setObjectName(QStringLiteral("edit"));
-    QUndoStack &history = document_.history();
+    undoAction_ = edit->addAction(QStringLiteral("取り消し"));
+    undoAction_->setObjectName(QStringLiteral("undo"));
+    undoAction_->setShortcuts(QKeySequence::Undo);
+    connect(undoAction_, &QAction::triggered, &document_, &Document::undo);
+    redoAction_ = edit->addAction(QStringLiteral("やり直し"));
+    redoAction_->setObjectName(QStringLiteral("redo"));
+    redoAction_->setShortcuts(redoKeys());
+    connect(redoAction_, &QAction::triggered, &document_, &Document::redo);
+    connect(&document_, &Document::historyChanged, this, &MainWindow::showHistory);
+    showHistory();
+}
 
-    QAction *undo = edit->addAction(QStringLiteral("取り消し"));
-    undo->setObjectName(QStringLiteral("undo"));
-    undo->setShortcuts(QKeySequence::Undo);
-    undo->setEnabled(history.canUndo());
-    connect(undo, &QAction::triggered, &history, &QUndoStack::undo);
-    connect(&history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(&history, &QUndoStack::undoTextChanged, undo, [undo](const QString &text) {
-        undo->setText(withEditName(QStringLiteral("取り消し"), text));
-    });
-
-    QAction *redo = edit->addAction(QStringLiteral("やり直し"));
-    redo->setObjectName(QStringLiteral("redo"));
-    redo->setShortcuts(redoKeys());
-    redo->setEnabled(history.canRedo());
-    connect(redo, &QAction::triggered, &history, &QUndoStack::redo);
-    connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    connect(&history, &QUndoStack::redoTextChanged, redo, [redo](const QString &text) {
-        redo->setText(withEditName(QStringLiteral("やり直し"), text));
-    });
+// The undo and redo items: usable when there is a step to take, and named after it.
+void MainWindow::showHistory() {
+    undoAction_->setEnabled(document_.canUndo());
+    undoAction_->setText(withEditName(QStringLiteral("取り消し"), document_.undoName()));
+    redoAction_->setEnabled(document_.canRedo());
+    redoAction_->setText(withEditName(QStringLiteral("やり直し"), document_.redoName()));
 }
 
 void MainWindow::buildPortMenu() {
@@ -205,10 +208,12 @@ void MainWindow::restoreBoard() {
 }
 
 void MainWindow::transferToDevice() {
+    runControls_->stopAll();
     services_.link->startTransfer(document_.project(), document_.session().portNumber);
 }
 
 void MainWindow::readFromDevice() {
+    runControls_->stopAll();
     services_.link->startReadIn(document_.session().portNumber);
 }
 

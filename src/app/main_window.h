@@ -2,7 +2,8 @@
 // The window "Tavimo editer" (Form1). It owns the document for as long as it lives, places the
 // two panels and the controls that sit on the window itself, and wires them together:
 //
-//   menus           ファイル (the file commands), 編集 (undo, redo), ポート番号 (the port)
+//   menus           ファイル (the file commands), 編集 (undo, redo), 実行 and the status bar
+//                   (RunControls), ポート番号 (the port)
 //   trial buttons   runTrialStep, restoreBoard
 //   link buttons    transferToDevice, readFromDevice, and what the device sends back
 //   title           the project's name and its modified marker
@@ -30,6 +31,7 @@ class QPushButton;
 namespace tavimo {
 
 class FileCommands;
+class RunControls;
 
 // What the window uses of the outside world; tests hand in their own.
 struct WindowServices {
@@ -57,6 +59,7 @@ private:
     void buildControls();
     void buildFileMenu();
     void buildEditMenu();
+    void showHistory();
     void buildPortMenu();
 
     void runTrialStep();
@@ -76,6 +79,9 @@ private:
     const CellPictures &pictures_;
     WindowServices services_;
     std::unique_ptr<FileCommands> files_;
+    RunControls *runControls_ = nullptr;
+    QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
     QPlainTextEdit *messageLine_ = nullptr;
     QPushButton *transferButton_ = nullptr;
     QPushButton *readInButton_ = nullptr;

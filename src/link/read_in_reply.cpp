@@ -56,6 +56,7 @@ void applyDeviceContent(EditableState &state, const DeviceContent &content) {
     project.mode = content.mode;
     project.board = content.board;
     state.trialRun.restorePoint = content.board;
+    state.trialRun.stepCount = 0;  // the board read is where the steps count from
     if (content.mode == Mode::Life)
         return;
     const int count = static_cast<int>(content.records.size());

@@ -11,21 +11,28 @@ constexpr quint64 kAllCells = ~quint64{0};
 
 }  // namespace
 
-// One undo step: the difference that an edit made, written back one way or the other.
+// One undo step: the difference that an edit made, written back one way or the other. A step
+// made from a live edit is on screen already when it is pushed, so its first redo does nothing.
 class ChangeCommand final : public QUndoCommand {
 public:
-    ChangeCommand(Document &document, const QString &name, StateChange change)
-        : QUndoCommand(name), document_(document), change_(std::move(change)) {}
+    ChangeCommand(Document &document, const QString &name, StateChange change, bool applied)
+        : QUndoCommand(name), document_(document), change_(std::move(change)), applied_(applied) {}
 
-    void redo() override { document_.apply(change_, StateChange::Side::After); }
+    void redo() override {
+        if (!std::exchange(applied_, false))
+            document_.apply(change_, StateChange::Side::After);
+    }
     void undo() override { document_.apply(change_, StateChange::Side::Before); }
 
 private:
     Document &document_;
     StateChange change_;
+    bool applied_;
 };
 
-Document::Document(QObject *parent) : QObject(parent) {}
+Document::Document(QObject *parent) : QObject(parent) {
+    connect(&history_, &QUndoStack::indexChanged, this, &Document::historyChanged);
+}
 
 Document::~Document() = default;
 
@@ -34,19 +41,21 @@ EditableState Document::editableState() const {
 }
 
 void Document::edit(const QString &name, const std::function<void(EditableState &)> &change) {
+    finishLiveEdit();
     const EditableState before = editableState();
     EditableState after = before;
     change(after);
     StateChange difference = StateChange::between(before, after);
     if (difference.isEmpty())
         return;
-    history_.push(new ChangeCommand(*this, name, std::move(difference)));  // runs redo()
+    history_.push(new ChangeCommand(*this, name, std::move(difference), false));  // runs redo()
 }
 
 void Document::editBoard(const QString &name, const std::function<void(Board &)> &change) {
     edit(name, [&change](EditableState &state) {
         change(state.project.board);
         state.trialRun.restorePointHeld = false;
+        state.trialRun.stepCount = 0;
     });
 }
 
@@ -54,6 +63,61 @@ void Document::editShownPage(const QString &name,
                              const std::function<void(Pattern &, Action &)> &change) {
     edit(name,
          [&change](EditableState &state) { change(state.shownPattern(), state.shownAction()); });
+}
+
+void Document::startLiveEdit(const QString &name) {
+    finishLiveEdit();
+    liveEditOpen_ = true;
+    liveEditName_ = name;
+    liveEditStart_ = editableState();
+    emit historyChanged();
+}
+
+void Document::continueLiveEdit(const std::function<void(EditableState &)> &change) {
+    if (!liveEditOpen_)
+        return;
+    EditableState after = editableState();
+    change(after);
+    const StateChange difference = StateChange::between(editableState(), after);
+    if (!difference.isEmpty())
+        apply(difference, StateChange::Side::After);
+}
+
+void Document::finishLiveEdit() {
+    if (!liveEditOpen_)
+        return;
+    liveEditOpen_ = false;
+    StateChange difference = StateChange::between(liveEditStart_, editableState());
+    if (!difference.isEmpty())
+        history_.push(new ChangeCommand(*this, liveEditName_, std::move(difference), true));
+    emit historyChanged();
+    emit liveEditFinished();
+}
+
+void Document::undo() {
+    finishLiveEdit();
+    history_.undo();
+}
+
+void Document::redo() {
+    finishLiveEdit();
+    history_.redo();
+}
+
+bool Document::canUndo() const {
+    return liveEditOpen_ || history_.canUndo();
+}
+
+bool Document::canRedo() const {
+    return !liveEditOpen_ && history_.canRedo();
+}
+
+QString Document::undoName() const {
+    return liveEditOpen_ ? liveEditName_ : history_.undoText();
+}
+
+QString Document::redoName() const {
+    return liveEditOpen_ ? QString() : history_.redoText();
 }
 
 void Document::showPage(int page) {
@@ -71,14 +135,19 @@ void Document::choosePort(int portNumber) {
 }
 
 void Document::startOver(const Project &project, const QString &fileName) {
+    finishLiveEdit();
     history_.clear();
     project_ = project;
     trialRun_.restorePointHeld = false;
+    trialRun_.stepCount = 0;
     session_.pageShown = 1;
     savedProject_ = project;
     emit boardChanged(kAllCells);
     emit modeChanged(project_.mode);
     emit pagesChanged();
+    emit trialRunChanged();
+    emit changed();
+    emit historyChanged();
     markSaved(fileName);
 }
 
@@ -104,6 +173,10 @@ void Document::apply(const StateChange &change, StateChange::Side side) {
         emit modeChanged(project_.mode);
     if (change.changesPages())
         emit pagesChanged();
+    if (change.changesTrialRun())
+        emit trialRunChanged();
+    if (change.changesProject() || change.changesTrialRun())
+        emit changed();
     if (change.changesProject())
         updateModified();
 }

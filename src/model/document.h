@@ -3,10 +3,12 @@
 // history of edits. Every change of the project goes through it as one undo step, and it
 // announces what changed, so that the panels redraw from its signals alone:
 //
-//   edit, editBoard, editShownPage   one user action, one undo step
-//   showPage, choosePort             moves that are no edits
-//   startOver, markSaved             New and Open, and Save: the file and the saved state
-//   history                          undo and redo
+//   edit, editBoard, editShownPage     one user action, one undo step
+//   startLiveEdit, continueLiveEdit,   changes shown as they come that become one undo step
+//   finishLiveEdit                     when they end (the continuous run)
+//   undo, redo                         the history, and what its menu items say
+//   showPage, choosePort               moves that are no edits
+//   startOver, markSaved               New and Open, and Save: the file and the saved state
 
 #include <QObject>
 #include <QUndoStack>
@@ -34,8 +36,6 @@ public:
     EditableState editableState() const;
     // True while the project differs from its last New, Open or Save.
     bool isModified() const { return modified_; }
-    // The undo steps; undo() and redo() on it take the same road as the edits.
-    QUndoStack &history() { return history_; }
 
     // Runs change on a copy of the state. When anything differs afterwards, the difference
     // becomes one undo step called name, and it is announced; otherwise nothing happens.
@@ -45,6 +45,27 @@ public:
     void editBoard(const QString &name, const std::function<void(Board &)> &change);
     // An edit of the pattern and action of the page shown.
     void editShownPage(const QString &name, const std::function<void(Pattern &, Action &)> &change);
+
+    // Opens a live edit called name: its changes show as they come, and together they become
+    // one undo step when it finishes. Every other change of the document finishes it first.
+    void startLiveEdit(const QString &name);
+    // Applies change to the state and announces it, as part of the open live edit.
+    void continueLiveEdit(const std::function<void(EditableState &)> &change);
+    // Ends the open live edit: what it changed becomes one undo step. Nothing when none is open.
+    void finishLiveEdit();
+    bool isLiveEditOpen() const { return liveEditOpen_; }
+
+    // Takes the last step back, or does the last step taken back again. Both finish a live edit
+    // first, so undo right after a continuous run takes the whole run back.
+    void undo();
+    void redo();
+    bool canUndo() const;
+    bool canRedo() const;
+    // The name of the step that undo or redo would take; empty when there is none.
+    QString undoName() const;
+    QString redoName() const;
+    // The undo steps, for reading.
+    const QUndoStack &history() const { return history_; }
 
     // Shows condition page `page` (1..9). Moving between pages is no edit.
     void showPage(int page);
@@ -64,6 +85,14 @@ signals:
     // The page shown, the page count, or a page's pattern or action changed.
     void pagesChanged();
     void modeChanged(tavimo::Mode mode);
+    // The restore point, whether it is held, or the step count changed.
+    void trialRunChanged();
+    // The project or the trial run changed (not just the page shown), after the signals above.
+    void changed();
+    // What undo and redo can do, or their names, may have changed.
+    void historyChanged();
+    // The open live edit has finished, whoever finished it.
+    void liveEditFinished();
     void portChanged(int portNumber);
     void fileNameChanged(const QString &fileName);
     void modifiedChanged(bool modified);
@@ -80,7 +109,10 @@ private:
     Session session_;
     Project savedProject_;  // the project as of the last New, Open or Save
     bool modified_ = false;
-    QUndoStack history_;  // last, so that its steps, which refer to the document, go first
+    bool liveEditOpen_ = false;
+    QString liveEditName_;
+    EditableState liveEditStart_;  // the state when the open live edit started
+    QUndoStack history_;           // last, so that its steps, which refer to the document, go first
 };
 
 }  // namespace tavimo

@@ -25,6 +25,7 @@ StateChange StateChange::between(const EditableState &before, const EditableStat
                                      {was.actions[slot], is.actions[slot]}});
     compareField(before.trialRun.restorePointHeld, after.trialRun.restorePointHeld,
                  change.restorePointHeld_);
+    compareField(before.trialRun.stepCount, after.trialRun.stepCount, change.stepCount_);
     compareField(before.project.mode, after.project.mode, change.mode_);
     compareField(before.project.pageCount, after.project.pageCount, change.pageCount_);
     if (before.pageShown != after.pageShown || !change.slots_.empty() || change.pageCount_)
@@ -33,8 +34,8 @@ StateChange StateChange::between(const EditableState &before, const EditableStat
 }
 
 bool StateChange::isEmpty() const {
-    return board_.empty() && restorePoint_.empty() && slots_.empty() && !restorePointHeld_ &&
-           !mode_ && !pageCount_ && !pageShown_;
+    return board_.empty() && !changesTrialRun() && slots_.empty() && !mode_ && !pageCount_ &&
+           !pageShown_;
 }
 
 void StateChange::apply(Side side, EditableState &state) const {
@@ -46,6 +47,8 @@ void StateChange::apply(Side side, EditableState &state) const {
     }
     if (restorePointHeld_)
         state.trialRun.restorePointHeld = restorePointHeld_->on(side);
+    if (stepCount_)
+        state.trialRun.stepCount = stepCount_->on(side);
     if (mode_)
         state.project.mode = mode_->on(side);
     if (pageCount_)
@@ -59,6 +62,10 @@ std::uint64_t StateChange::boardCells() const {
     for (const CellChange &change : board_)
         cells |= std::uint64_t{1} << change.cell;
     return cells;
+}
+
+bool StateChange::changesTrialRun() const {
+    return !restorePoint_.empty() || restorePointHeld_ || stepCount_;
 }
 
 bool StateChange::changesProject() const {

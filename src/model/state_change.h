@@ -30,6 +30,8 @@ public:
     bool changesMode() const { return mode_.has_value(); }
     // Whether a condition slot, the page count or the page shown differs.
     bool changesPages() const { return pageShown_.has_value(); }
+    // Whether the restore point, its flag or the step count differs.
+    bool changesTrialRun() const;
     // Whether the project (what files and the device carry) differs.
     bool changesProject() const;
 
@@ -57,6 +59,7 @@ private:
     std::vector<CellChange> restorePoint_;
     std::vector<SlotChange> slots_;
     std::optional<Both<bool>> restorePointHeld_;
+    std::optional<Both<int>> stepCount_;
     std::optional<Both<Mode>> mode_;
     std::optional<Both<Value>> pageCount_;
     // Kept whenever pages change, so that undo and redo show the page that the edit changed.

@@ -59,6 +59,21 @@ void applyConditions(const WrapBoard &wrap, const ConditionSet &conditions, Boar
     }
 }
 
+Board stepCellByCell(const Board &board, Mode mode, const ConditionSet &conditions,
+                     RandomSource &random) {
+    const WrapBoard wrap = wrapBoard(board);
+    Board next = board;
+    switch (mode) {
+        case Mode::Normal:
+            applyConditions(wrap, conditions, next, random);
+            break;
+        case Mode::Life:
+            applyLife(wrap, next);
+            break;
+    }
+    return next;
+}
+
 void applyLife(const WrapBoard &wrap, Board &next) {
     for (int y = 1; y <= kBoardSide; ++y)
         for (int x = 1; x <= kBoardSide; ++x) {

@@ -1,9 +1,10 @@
 #pragma once
-// The two rules of a trial step. Both read the board as it was before the step from the
-// wrapped copy and write their results only into the next board, so every cell changes
-// at once.
+// The two rules of a trial step, cell by cell, exactly as they read, for cells of any value.
+// Both read the board as it was before the step from the wrapped copy and write their results
+// only into the next board, so every cell changes at once. The step engine (trial/step_engine.h)
+// does the same on 64 cells at once for boards of 0 and 1; this is what it is checked against.
 
-#include "model/conditions.h"
+#include "model/project.h"
 #include "model/random_source.h"
 #include "trial/wrap_board.h"
 
@@ -21,5 +22,9 @@ void applyConditions(const WrapBoard &wrap, const ConditionSet &conditions, Boar
 // Applies the life rule to next: 3 neighbours give 1, 0..1 or 4 and more give 0, 2 keeps.
 // Neighbours count with their values, whatever 16-bit values they hold.
 void applyLife(const WrapBoard &wrap, Board &next);
+
+// The board one step on by the rule of mode, cell by cell.
+Board stepCellByCell(const Board &board, Mode mode, const ConditionSet &conditions,
+                     RandomSource &random);
 
 }  // namespace tavimo

@@ -9,11 +9,13 @@
 namespace tavimo {
 
 // The board one step on from board: by the conditions of pages 1..16 in normal mode, by the
-// life rule in life mode. Every cell changes at once.
+// life rule in life mode. Every cell changes at once. A board of 0 and 1 goes through the step
+// engine; one that holds other values (only a file brings them) through the cell-by-cell rule.
 Board stepBoard(const Board &board, Mode mode, const ConditionSet &conditions,
                 RandomSource &random);
 
-// Takes the restore point when none is held, then moves the project's board one step on.
+// Takes the restore point when none is held, then moves the project's board one step on and
+// counts the step.
 void runTrialStep(Project &project, TrialRun &run, RandomSource &random);
 
 // Puts the restore point back on the board; the next step takes a new restore point.

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -90,6 +91,11 @@ void TestMainWindow::cellButtonsStandInTheirGrid() {
     QCOMPARE(f.window->windowTitle(), QStringLiteral("無題[*] - Tavimo editer"));
     QVERIFY(!f.window->windowIcon().isNull());
     QCOMPARE(f.window->centralWidget()->size(), QSize(542, 477));
+    // The status bar adds to the window under the designed area, which keeps its place.
+    const QRect client = f.window->centralWidget()->geometry();
+    QCOMPARE(client.top(), f.window->menuBar()->geometry().bottom() + 1);
+    QCOMPARE(f.window->statusBar()->geometry().top(), client.bottom() + 1);
+    QCOMPARE(f.window->height(), f.window->statusBar()->geometry().bottom() + 1);
     QCOMPARE(f.window->minimumSize(), f.window->maximumSize());  // not resizable
     for (int n = 0; n < 64; ++n) {
         QAbstractButton *cell = f.button(QStringLiteral("Command1(%1)").arg(n));
@@ -172,14 +178,14 @@ void TestMainWindow::portMenuMovesTheCheckMark() {
     QCOMPARE(f.document().history().count(), 0);  // choosing a port is no edit
 }
 
-// ファイル, 編集 and ポート番号, in that order, with their items; undo and redo rest while
-// there is nothing to take back or do again.
+// ファイル, 編集, 実行 and ポート番号, in that order, with their items; undo and redo rest while
+// there is nothing to take back or do again; the run goes at 5 steps a second at first.
 void TestMainWindow::menusInTheirOrder() {
     WindowFixture f;
     QStringList menus;
     for (QAction *menu : f.window->menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus, QStringList({"ファイル", "編集", "ポート番号"}));
+    QCOMPARE(menus, QStringList({"ファイル", "編集", "実行", "ポート番号"}));
 
     auto captions = [&f](const char *menu) {
         QStringList list;
@@ -190,6 +196,13 @@ void TestMainWindow::menusInTheirOrder() {
     QCOMPARE(captions("file"),
              QStringList({"新規作成", "開く...", "上書き保存", "名前をつけて保存"}));
     QCOMPARE(captions("edit"), QStringList({"取り消し", "やり直し"}));
+    QCOMPARE(captions("run"), QStringList({"連続実行", "速度", "周期を調べる"}));
+    QCOMPARE(captions("speed"),
+             QStringList({"1 手/秒", "2 手/秒", "5 手/秒", "10 手/秒", "20 手/秒", "50 手/秒"}));
+    QVERIFY(f.control<QAction>("speed(5)")->isChecked());
+    QVERIFY(f.control<QAction>("runContinuously")->isCheckable());
+    QCOMPARE(f.control<QAction>("runContinuously")->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(f.control<QAction>("findCycle")->shortcut(), QKeySequence(Qt::Key_F6));
     QVERIFY(!f.control<QAction>("undo")->isEnabled());
     QVERIFY(!f.control<QAction>("redo")->isEnabled());
     QVERIFY(f.control<QAction>("undo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));

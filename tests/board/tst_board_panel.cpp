@@ -106,9 +106,9 @@ void TestBoardPanel::undoRedrawsTheCells() {
     PanelRig rig;
     rig.click("Command3");
     rig.click("Command1(5)");
-    rig.document.history().undo();
+    rig.document.undo();
     QCOMPARE(rig.shownBoard(), QStringList(8, "########"));
-    rig.document.history().undo();
+    rig.document.undo();
     QCOMPARE(rig.shownBoard(), QStringList(8, "........"));
     QVERIFY(rig.button("Command1(5)")->accessibleName().endsWith("OFF"));
     Project opened;

@@ -162,7 +162,7 @@ void TestConditionPanel::lifeModeRestsTheFrame() {
     QCOMPARE(rig.conditions().patterns[1].at(4), kPatternOff);
     QVERIFY(rig.button("Option3(0)")->isChecked());
 
-    rig.document.history().undo();  // back to life mode: the option follows
+    rig.document.undo();  // back to life mode: the option follows
     QVERIFY(rig.button("Option1(1)")->isChecked());
     QVERIFY(!rig.control("Frame2")->isEnabled());
 }

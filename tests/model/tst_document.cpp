@@ -119,11 +119,11 @@ void TestDocument::eachEditAnnouncesWhatItChanged() {
         QCOMPARE(heard.pages.size(), pages ? 1 : 0);
         QCOMPARE(heard.mode.size(), mode ? 1 : 0);
         heard.clear();
-        document.history().undo();
+        document.undo();
         QCOMPARE(describe(document.editableState()), describe(before));
         QCOMPARE(heard.cells(), cells);
         heard.clear();
-        document.history().redo();
+        document.redo();
         QCOMPARE(describe(document.editableState()), describe(after));
     }
 }
@@ -146,7 +146,7 @@ void TestDocument::boardEditEndsTheRunAndKeepsTheRestorePoint() {
     QCOMPARE(document.history().count(), 2);
     QVERIFY(!document.trialRun().restorePointHeld);
     QCOMPARE(document.trialRun().restorePoint, restorePoint);
-    document.history().undo();
+    document.undo();
     QVERIFY(document.trialRun().restorePointHeld);
 }
 
@@ -163,16 +163,16 @@ void TestDocument::undoShowsThePageItChanges() {
     document.showPage(1);
     document.editBoard("cell", [](Board &b) { b(0, 0) = 1; });
 
-    document.history().undo();  // the board: the page stays where the user went
+    document.undo();  // the board: the page stays where the user went
     QCOMPARE(document.session().pageShown, Value(1));
-    document.history().undo();  // page 3's pattern: page 3 comes back into view
+    document.undo();  // page 3's pattern: page 3 comes back into view
     QCOMPARE(document.session().pageShown, Value(3));
     QCOMPARE(document.project().conditions.actions[3], Action::Nothing);
-    document.history().undo();  // the added pages: back to page 1 of 1
+    document.undo();  // the added pages: back to page 1 of 1
     QCOMPARE(document.session().pageShown, Value(1));
     QCOMPARE(document.project().pageCount, Value(1));
-    document.history().redo();
-    document.history().redo();
+    document.redo();
+    document.redo();
     QCOMPARE(document.session().pageShown, Value(3));
     QCOMPARE(document.project().conditions.actions[3], Action::Invert);
 }
@@ -187,9 +187,9 @@ void TestDocument::modifiedFollowsTheContent() {
     QVERIFY(document.isModified());
     toggle();  // the content is as saved again, though two steps were made
     QVERIFY(!document.isModified());
-    document.history().undo();
+    document.undo();
     QVERIFY(document.isModified());
-    document.history().undo();
+    document.undo();
     QVERIFY(!document.isModified());
     QCOMPARE(modified.size(), 4);
 
@@ -201,7 +201,7 @@ void TestDocument::modifiedFollowsTheContent() {
     document.markSaved(QStringLiteral("/tmp/a.tvm"));
     QVERIFY(!document.isModified());
     QCOMPARE(document.session().fileName, QStringLiteral("/tmp/a.tvm"));
-    document.history().undo();  // away from what was saved
+    document.undo();  // away from what was saved
     QVERIFY(document.isModified());
 }
 

@@ -425,7 +425,7 @@ void TestFileCommands::guardAsksNothingWithoutChanges() {
     Rig rig;
     rig.load(richProject(), "work.tvm");
     rig.change();
-    rig.document.history().undo();  // back to the content as opened
+    rig.document.undo();  // back to the content as opened
     QVERIFY(rig.commands.mayDiscardChanges());
     rig.commands.newFile();
     QVERIFY(rig.prompt.asked.isEmpty());

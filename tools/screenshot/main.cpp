@@ -1,8 +1,11 @@
 // tavimo-screenshot <out.png>: opens the editor's window as the editor does, draws a
-// small demo into it by clicking its own buttons, and saves a picture of the window.
+// small demo into it by clicking its own buttons, asks where its boards start to repeat, and
+// saves a picture of the window.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPixmap>
 #include <QTest>
 #include <cstdio>
@@ -49,6 +52,19 @@ bool drawDemo(QWidget &window) {
     return click(window, QStringLiteral("Option3(0)"));
 }
 
+// Asks where the demo's boards start to repeat, and waits for the answer in the status bar.
+bool findCycle(QWidget &window) {
+    auto *find = window.findChild<QAction *>(QStringLiteral("findCycle"));
+    auto *answer = window.findChild<QLabel *>(QStringLiteral("runMessage"));
+    if (find == nullptr || answer == nullptr) {
+        std::fprintf(stderr, "tavimo-screenshot: no cycle search in the window\n");
+        return false;
+    }
+    find->trigger();
+    return QTest::qWaitFor([answer] { return !answer->text().endsWith(QStringLiteral("…")); },
+                           5000);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -72,7 +88,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "tavimo-screenshot: the window was not shown\n");
         return 1;
     }
-    if (!drawDemo(window)) {
+    if (!drawDemo(window) || !findCycle(window)) {
         return 1;
     }
     QApplication::processEvents();

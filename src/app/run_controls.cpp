@@ -1,0 +1,141 @@
+#include "app/run_controls.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "controls/controls.h"
+
+namespace tavimo {
+
+namespace {
+
+QString settledText(qint64 fromStep) {
+    return QStringLiteral("%1 手目から変わりません").arg(fromStep);
+}
+
+QString answerText(const CycleAnswer &answer) {
+    switch (answer.kind) {
+        case CycleAnswer::Kind::Repeats:
+            if (answer.period == 1)
+                return settledText(answer.start);
+            return QStringLiteral("%1 手目から %2 手ごとにくり返します")
+                .arg(answer.start)
+                .arg(answer.period);
+        case CycleAnswer::Kind::Random:
+            return QStringLiteral("ランダムの動作があるので周期は決まりません");
+        case CycleAnswer::Kind::NoRepeat:
+            return QStringLiteral("%1 手以内にはくり返しません").arg(kCycleSearchLimit);
+        case CycleAnswer::Kind::Cancelled:
+            break;
+    }
+    return QStringLiteral("周期を調べるのを中止しました");
+}
+
+}  // namespace
+
+RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &window)
+    : QObject(&window), document_(document), run_(document, random), search_() {
+    QMenu *menu = window.menuBar()->addMenu(QStringLiteral("実行"));
+    menu->setObjectName(QStringLiteral("run"));
+
+    runAction_ = menu->addAction(QStringLiteral("連続実行"));
+    runAction_->setObjectName(QStringLiteral("runContinuously"));
+    runAction_->setCheckable(true);
+    runAction_->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(runAction_, &QAction::triggered, this, [this](bool checked) {
+        if (!checked) {
+            run_.stop();
+            return;
+        }
+        search_.cancel();
+        run_.start();
+    });
+
+    QMenu *speeds = menu->addMenu(QStringLiteral("速度"));
+    speeds->setObjectName(QStringLiteral("speed"));
+    auto *speedGroup = new QActionGroup(speeds);
+    for (const int speed : kRunSpeeds) {
+        QAction *item = speeds->addAction(QStringLiteral("%1 手/秒").arg(speed));
+        item->setObjectName(memberName("speed", speed));
+        item->setCheckable(true);
+        item->setChecked(speed == run_.speed());
+        speedGroup->addAction(item);
+        connect(item, &QAction::triggered, this, [this, speed] { run_.setSpeed(speed); });
+    }
+
+    QAction *find = menu->addAction(QStringLiteral("周期を調べる"));
+    find->setObjectName(QStringLiteral("findCycle"));
+    find->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(find, &QAction::triggered, this, &RunControls::findCycle);
+
+    // Escape answers only while something runs, so that it keeps its meaning elsewhere.
+    stopAction_ = new QAction(QStringLiteral("中止"), &window);
+    stopAction_->setObjectName(QStringLiteral("stopRunning"));
+    stopAction_->setShortcut(QKeySequence(Qt::Key_Escape));
+    stopAction_->setEnabled(false);
+    window.addAction(stopAction_);
+    connect(stopAction_, &QAction::triggered, this, &RunControls::stopAll);
+
+    QStatusBar *bar = window.statusBar();
+    bar->setSizeGripEnabled(false);
+    message_ = new QLabel(bar);
+    message_->setObjectName(QStringLiteral("runMessage"));
+    bar->addWidget(message_, 1);
+    stepCount_ = new QLabel(bar);
+    stepCount_->setObjectName(QStringLiteral("stepCount"));
+    bar->addPermanentWidget(stepCount_);
+
+    connect(&run_, &ContinuousRun::runningChanged, this, &RunControls::showRunning);
+    connect(&run_, &ContinuousRun::settled, this, &RunControls::showSettled);
+    connect(&search_, &CycleSearch::runningChanged, this, &RunControls::showBusy);
+    connect(&search_, &CycleSearch::finished, this, &RunControls::showAnswer);
+    connect(&document_, &Document::trialRunChanged, this, &RunControls::showStepCount);
+    connect(&document_, &Document::changed, this, &RunControls::onDocumentChanged);
+    showStepCount();
+}
+
+void RunControls::stopAll() {
+    run_.stop();
+    search_.cancel();
+}
+
+void RunControls::findCycle() {
+    run_.stop();
+    message_->setText(QStringLiteral("周期を調べています…"));
+    search_.start(document_.project());
+}
+
+// What was found no longer holds once the board or the rules change; a search under way is
+// for a board that is gone.
+void RunControls::onDocumentChanged() {
+    message_->clear();
+    search_.cancel();
+}
+
+void RunControls::showStepCount() {
+    stepCount_->setText(QStringLiteral("%1 手目").arg(document_.trialRun().stepCount));
+}
+
+void RunControls::showRunning(bool running) {
+    runAction_->setChecked(running);
+    showBusy();
+}
+
+void RunControls::showSettled(int fromStep) {
+    message_->setText(settledText(fromStep));
+}
+
+void RunControls::showAnswer(const CycleAnswer &answer) {
+    message_->setText(answerText(answer));
+}
+
+void RunControls::showBusy() {
+    stopAction_->setEnabled(run_.isRunning() || search_.isRunning());
+}
+
+}  // namespace tavimo

@@ -1,0 +1,47 @@
+#pragma once
+// The window's part of the trial run: the menu "実行" (連続実行 F5, 速度, 周期を調べる F6), the
+// status bar under the designed area (the step count, and what a run or a search found), and
+// Escape, which stops a run or a search under way.
+
+#include <QObject>
+
+#include "model/document.h"
+#include "model/random_source.h"
+#include "trial/continuous_run.h"
+#include "trial/cycle_search.h"
+
+class QAction;
+class QLabel;
+class QMainWindow;
+
+namespace tavimo {
+
+class RunControls final : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the menu after the window's menus so far, and the status bar.
+    RunControls(Document &document, RandomSource &random, QMainWindow &window);
+
+    // Stops a run and a search under way, as a file command or a link operation does first.
+    void stopAll();
+
+private:
+    void findCycle();
+    void onDocumentChanged();
+    void showStepCount();
+    void showRunning(bool running);
+    void showSettled(int fromStep);
+    void showAnswer(const CycleAnswer &answer);
+    void showBusy();
+
+    Document &document_;
+    ContinuousRun run_;
+    CycleSearch search_;
+    QAction *runAction_ = nullptr;
+    QAction *stopAction_ = nullptr;
+    QLabel *stepCount_ = nullptr;
+    QLabel *message_ = nullptr;
+};
+
+}  // namespace tavimo

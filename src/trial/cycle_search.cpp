@@ -1,0 +1,111 @@
+#include "trial/cycle_search.h"
+
+#include "trial/cycle_finder.h"
+#include "trial/rules.h"
+#include "trial/step_engine.h"
+
+namespace tavimo {
+
+namespace {
+
+// A random source for rules that never draw; a draw would be a fault of the caller.
+class NoRandom final : public RandomSource {
+public:
+    void reseed() override {}
+    double next() override { return 0.0; }
+};
+
+template <typename State, typename Step>
+class FinderRun final : public CycleSearch::Run {
+public:
+    FinderRun(State start, Step step, std::int64_t limit)
+        : finder_(start, std::move(step), limit) {}
+
+    bool advance(std::int64_t budget) override { return finder_.advance(budget); }
+    CycleAnswer answer() const override {
+        if (!finder_.found())
+            return {CycleAnswer::Kind::NoRepeat, 0, 0};
+        return {CycleAnswer::Kind::Repeats, finder_.start(), finder_.period()};
+    }
+
+private:
+    CycleFinder<State, Step> finder_;
+};
+
+template <typename State, typename Step>
+std::unique_ptr<CycleSearch::Run> makeRun(State start, Step step, std::int64_t limit) {
+    return std::make_unique<FinderRun<State, Step>>(start, std::move(step), limit);
+}
+
+// The search for project: on 64-bit boards through the step engine, or, for a board holding
+// values other than 0 and 1, cell by cell. Nothing when the rules draw at random.
+std::unique_ptr<CycleSearch::Run> searchFor(const Project &project, std::int64_t limit) {
+    const StepEngine engine(project.mode, project.conditions);
+    if (engine.drawsAtRandom())
+        return nullptr;
+    if (const std::optional<BitBoard> bits = toBits(project.board)) {
+        const auto step = [engine](BitBoard board) {
+            NoRandom none;
+            return engine.step(board, none);
+        };
+        return makeRun(*bits, step, limit);
+    }
+    const auto step = [mode = project.mode, conditions = project.conditions](const Board &board) {
+        NoRandom none;
+        return stepCellByCell(board, mode, conditions, none);
+    };
+    return makeRun(project.board, step, limit);
+}
+
+}  // namespace
+
+CycleSearch::CycleSearch(std::int64_t limit, std::int64_t stepsPerSlice, QObject *parent)
+    : QObject(parent), limit_(limit), stepsPerSlice_(stepsPerSlice) {
+    slice_.setInterval(0);
+    connect(&slice_, &QTimer::timeout, this, &CycleSearch::advanceSlice);
+}
+
+CycleSearch::~CycleSearch() = default;
+
+void CycleSearch::start(const Project &project) {
+    cancel();
+    run_ = searchFor(project, limit_);
+    if (!run_) {  // known at once
+        emit finished({CycleAnswer::Kind::Random, 0, 0});
+        return;
+    }
+    slice_.start();
+    emit runningChanged(true);
+}
+
+void CycleSearch::cancel() {
+    if (isRunning())
+        end({CycleAnswer::Kind::Cancelled, 0, 0});
+}
+
+bool CycleSearch::isRunning() const {
+    return run_ != nullptr;
+}
+
+CycleAnswer CycleSearch::searchAtOnce(const Project &project, std::int64_t limit) {
+    const std::unique_ptr<Run> run = searchFor(project, limit);
+    if (!run)
+        return {CycleAnswer::Kind::Random, 0, 0};
+    while (!run->advance(limit))
+        ;
+    return run->answer();
+}
+
+void CycleSearch::advanceSlice() {
+    if (run_ && run_->advance(stepsPerSlice_))
+        end(run_->answer());
+}
+
+void CycleSearch::end(const CycleAnswer &answer) {
+    slice_.stop();
+    run_.reset();
+    emit runningChanged(false);
+    emit finished(answer);
+}
+
+}  // namespace tavimo

@@ -1,0 +1,73 @@
+#pragma once
+// The search for the loop that the boards of the trial run settle into, from the current board
+// and rules, without touching the project. It runs in slices between the window's events, so
+// the window never freezes, and can be cancelled at any time.
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+
+#include "model/project.h"
+
+namespace tavimo {
+
+// How far a search looks: a repeat must show within this many steps.
+inline constexpr std::int64_t kCycleSearchLimit = 10'000'000;
+
+// What a search found.
+struct CycleAnswer {
+    enum class Kind {
+        Repeats,    // from step `start` on, the boards repeat every `period` steps
+        Random,     // a page in use acts at random: the boards follow no fixed sequence
+        NoRepeat,   // no board repeats within the limit
+        Cancelled,  // the search was stopped before it knew
+    };
+    Kind kind = Kind::Cancelled;
+    std::int64_t start = 0;
+    std::int64_t period = 0;
+};
+
+class CycleSearch final : public QObject {
+    Q_OBJECT
+
+public:
+    // Searches up to limit steps, stepsPerSlice between two looks at the window's events.
+    explicit CycleSearch(std::int64_t limit = kCycleSearchLimit,
+                         std::int64_t stepsPerSlice = 200'000, QObject *parent = nullptr);
+    ~CycleSearch() override;
+
+    // Starts a search from the project's board and rules, cancelling one under way.
+    void start(const Project &project);
+    // Stops a search under way; it ends with a Cancelled answer. Nothing when none runs.
+    void cancel();
+    bool isRunning() const;
+
+    // The answer for project, searched to the end at once, for tests and benchmarks.
+    static CycleAnswer searchAtOnce(const Project &project, std::int64_t limit);
+
+    // A search in progress, of whatever kind of board.
+    class Run {
+    public:
+        virtual ~Run() = default;
+        // Makes up to budget steps; true once the answer is known.
+        virtual bool advance(std::int64_t budget) = 0;
+        virtual CycleAnswer answer() const = 0;
+    };
+
+signals:
+    void runningChanged(bool running);
+    // The search ended, with its answer.
+    void finished(const tavimo::CycleAnswer &answer);
+
+private:
+    void advanceSlice();
+    void end(const CycleAnswer &answer);
+
+    std::int64_t limit_;
+    std::int64_t stepsPerSlice_;
+    std::unique_ptr<Run> run_;
+    QTimer slice_;
+};
+
+}  // namespace tavimo

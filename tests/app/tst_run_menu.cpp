@@ -1,0 +1,210 @@
+// The menu "実行" and the status bar of the real window: the step count, the continuous run
+// with F5 and what stops it, and the search for the loop with F6, which changes nothing and
+// gives way to Escape and to edits.
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include "support/board_text.h"
+#include "window_fixture.h"
+
+using namespace tavimo;
+using namespace tavimo::test;
+
+namespace {
+
+const QString kGliderCells = QStringLiteral(
+    "Command1(1) Command1(10) Command1(16) Command1(17) "
+    "Command1(18)");
+
+// A window with a glider in life mode and two condition pages, its run at 50 steps a second.
+struct RunWindow {
+    RunWindow() : f({}, fakeLink(&port)) {
+        port->device = [](FakeSerialPort &p, const QByteArray &) {
+            if (p.written.size() % 2 == 0)
+                p.arrive("k");
+        };
+        clickAll(kGliderCells + " Command11 Command12 Option1(1)");  // two pages, page 1 shown
+        f.trigger("speed(50)");
+    }
+    void clickAll(const QString &names) const {
+        for (const QString &name : names.split(' ', Qt::SkipEmptyParts))
+            f.click(name);
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
+        QTest::keyClick(f.window.get(), key, modifiers);
+    }
+    QString message() const { return f.control<QLabel>("runMessage")->text(); }
+    QString stepCount() const { return f.control<QLabel>("stepCount")->text(); }
+    bool running() const { return f.control<QAction>("runContinuously")->isChecked(); }
+    int steps() const { return f.document().trialRun().stepCount; }
+
+    FakeSerialPort *port = nullptr;
+    WindowFixture f;
+};
+
+}  // namespace
+
+class TestRunMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stepCountFollowsTheTrialRun();
+    void runIsOneStepThatRestoreTakesBack();
+    void runStopsByItself_data();
+    void runStopsByItself();
+    void runStopsWhereTheBoardSettles();
+    void findCycleTellsTheLoop_data();
+    void findCycleTellsTheLoop();
+    void findCycleGivesWay_data();
+    void findCycleGivesWay();
+};
+
+void TestRunMenu::stepCountFollowsTheTrialRun() {
+    RunWindow w;
+    QCOMPARE(w.stepCount(), QStringLiteral("0 手目"));
+    w.clickAll("Command13 Command13");
+    QCOMPARE(w.stepCount(), QStringLiteral("2 手目"));
+    w.f.trigger("undo");
+    QCOMPARE(w.stepCount(), QStringLiteral("1 手目"));
+    w.clickAll("Command1(63)");  // an edit ends the run of steps
+    QCOMPARE(w.stepCount(), QStringLiteral("0 手目"));
+    w.clickAll("Command13 Command14");
+    QCOMPARE(w.stepCount(), QStringLiteral("0 手目"));
+}
+
+void TestRunMenu::runIsOneStepThatRestoreTakesBack() {
+    RunWindow w;
+    const Board glider = w.f.project().board;
+    w.press(Qt::Key_F5);
+    QVERIFY(w.running());
+    QTRY_VERIFY(w.steps() >= 6);
+    QCOMPARE(w.f.shownBoard(), boardText(w.f.project().board));
+    w.press(Qt::Key_F5);
+    QVERIFY(!w.running());
+    const int steps = w.steps();
+    QCOMPARE(w.stepCount(), QStringLiteral("%1 手目").arg(steps));
+    QCOMPARE(w.f.control<QAction>("undo")->text(), QStringLiteral("取り消し：連続実行"));
+
+    w.f.click("Command14");  // back to the board from before the first step of the run
+    QCOMPARE(w.f.project().board, glider);
+    w.f.trigger("undo");
+    w.f.trigger("undo");  // the run itself, at once
+    QCOMPARE(w.f.project().board, glider);
+    QCOMPARE(w.stepCount(), QStringLiteral("0 手目"));
+}
+
+// Edits, undo, file commands, link operations, the mode, restore and Escape each stop a run;
+// the run's steps stay one undo step before whatever stopped it.
+void TestRunMenu::runStopsByItself_data() {
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("undoName");  // the last step afterwards
+    QTest::newRow("board edit") << "Command1(63)"
+                                << "マスの切り替え";
+    QTest::newRow("undo") << "Ctrl+Z"
+                          << "";
+    QTest::newRow("save") << "Ctrl+S"
+                          << "連続実行";
+    QTest::newRow("transfer") << "Command15"
+                              << "連続実行";
+    QTest::newRow("mode switch") << "Option1(0)"
+                                 << "通常モードに切り替え";
+    QTest::newRow("restore") << "Command14"
+                             << "元にもどす";
+    QTest::newRow("Escape") << "Escape"
+                            << "連続実行";
+}
+
+void TestRunMenu::runStopsByItself() {
+    QFETCH(QString, stop);
+    QFETCH(QString, undoName);
+    QTemporaryDir dir;
+    RunWindow w;
+    w.f.dialog->answers << dir.filePath("run.tvm");
+    const int stepsBefore = w.f.document().history().count();
+    w.press(Qt::Key_F5);
+    QTRY_VERIFY(w.steps() >= 3);
+    if (stop == "Ctrl+Z")
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+    else if (stop == "Ctrl+S")
+        w.press(Qt::Key_S, Qt::ControlModifier);
+    else if (stop == "Escape")
+        w.press(Qt::Key_Escape);
+    else
+        w.f.click(stop);
+    QVERIFY(!w.running());
+    if (undoName.isEmpty())  // undo took the whole run back
+        QCOMPARE(w.f.document().history().index(), stepsBefore);
+    else
+        QCOMPARE(w.f.document().undoName(), undoName);
+    const EditableState after = w.f.state();
+    QTest::qWait(100);  // five steps' time: none comes
+    QCOMPARE(w.f.state(), after);
+}
+
+void TestRunMenu::runStopsWhereTheBoardSettles() {
+    RunWindow w;
+    w.f.click("Command2");  // all off, then one lonely cell: it dies in the first step
+    w.f.click("Command1(27)");
+    w.f.trigger("runContinuously");
+    QTRY_VERIFY(!w.running());
+    QCOMPARE(w.message(), QStringLiteral("1 手目から変わりません"));
+    QCOMPARE(w.stepCount(), QStringLiteral("1 手目"));
+}
+
+void TestRunMenu::findCycleTellsTheLoop_data() {
+    QTest::addColumn<QString>("clicks");  // after the glider in life mode
+    QTest::addColumn<QString>("message");
+    QTest::newRow("glider") << ""
+                            << "0 手目から 32 手ごとにくり返します";
+    QTest::newRow("block") << "Command2 Command1(9) Command1(10) Command1(17) Command1(18)"
+                           << "0 手目から変わりません";
+    QTest::newRow("every cell inverted, normal mode") << "Option1(0) Option3(2)"
+                                                      << "0 手目から 2 手ごとにくり返します";
+    QTest::newRow("random action") << "Option1(0) Option3(3)"
+                                   << "ランダムの動作があるので周期は決まりません";
+}
+
+void TestRunMenu::findCycleTellsTheLoop() {
+    QFETCH(QString, clicks);
+    QFETCH(QString, message);
+    RunWindow w;
+    w.clickAll(clicks);
+    const EditableState before = w.f.state();
+    const int steps = w.f.document().history().count();
+    w.press(Qt::Key_F6);
+    QTRY_COMPARE(w.message(), message);
+    QCOMPARE(w.f.state(), before);  // the board, the project and the trial run as they were
+    QCOMPARE(w.f.document().history().count(), steps);
+    w.f.click("Command11");  // looking at another page changes nothing the answer rests on
+    QCOMPARE(w.message(), message);
+}
+
+void TestRunMenu::findCycleGivesWay_data() {
+    QTest::addColumn<QString>("interrupt");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Escape") << "Escape"
+                            << "周期を調べるのを中止しました";
+    QTest::newRow("an edit") << "Command1(63)"
+                             << "周期を調べるのを中止しました";
+}
+
+void TestRunMenu::findCycleGivesWay() {
+    QFETCH(QString, interrupt);
+    QFETCH(QString, message);
+    RunWindow w;
+    w.press(Qt::Key_F6);  // the search starts with the next turn of the event loop
+    QCOMPARE(w.message(), QStringLiteral("周期を調べています…"));
+    if (interrupt == "Escape")
+        w.press(Qt::Key_Escape);
+    else
+        w.f.click(interrupt);
+    QCOMPARE(w.message(), message);
+    QTest::qWait(50);  // no answer comes later
+    QCOMPARE(w.message(), message);
+}
+
+QTEST_MAIN(TestRunMenu)
+#include "tst_run_menu.moc"
