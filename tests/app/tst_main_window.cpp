@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QStatusBar>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "support/board_text.h"
