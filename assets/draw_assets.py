@@ -8,6 +8,8 @@ Standard library only. The output is deterministic: every run writes the same by
   0.bmp, 1.bmp, ack.bmp  29 x 29, 24-bit BMP: off lamp, lit lamp, "any" lamp
   background.png         542 x 477, 24-bit PNG: blue textured surface with the caption
   icon.png               32 x 32, 24-bit PNG: a 3 x 3 grid of lamps on blue
+  icons/<N>x<N>.png      the same icon at 16, 32, 48, 64, 128 and 256 pixels, for the desktop
+  icons/scalable.svg     the same icon as a drawing
 """
 import math
 import struct
@@ -208,11 +210,17 @@ def background(width=542, height=477, caption="Tavimo editer", zoom=2):
 
 # ---- icon: a glider of lit lamps on blue
 
+ICON_LIT = [".#.", "..#", "###"]
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
 def icon(size=32):
-    lit = [".#.", "..#", "###"]
+    lit = ICON_LIT
     glass, rim = 3.6, 4.6
+    unit = 32 / size  # the icon is designed on 32 x 32
 
     def shade(x, y):
+        x, y = x * unit, y * unit
         col, row = min(2, max(0, int((x - 1) // 10))), min(2, max(0, int((y - 1) // 10)))
         cx, cy = 6.5 + 10 * col, 6.5 + 10 * row
         u, v = (x - cx) / glass, (y - cy) / glass
@@ -221,9 +229,39 @@ def icon(size=32):
             return lamp_glass("on" if lit[row][col] == "#" else "off", u, v, x, y)
         if d <= rim:
             return socket_ring(u, v)
-        return mix((60, 110, 196), (16, 40, 110), (x + y) / (2 * size))
+        return mix((60, 110, 196), (16, 40, 110), (x + y) / 64)
 
     return [[to_bytes(c) for c in row] for row in supersample(size, size, shade)]
+
+
+def icon_svg():
+    """The icon as an SVG drawing on the 32 x 32 design grid."""
+    lamps = []
+    for row in range(3):
+        for col in range(3):
+            fill = "url(#lit)" if ICON_LIT[row][col] == "#" else "url(#off)"
+            cx, cy = 6.5 + 10 * col, 6.5 + 10 * row
+            lamps.append(f'  <circle cx="{cx}" cy="{cy}" r="4.6" fill="url(#ring)"/>\n'
+                         f'  <circle cx="{cx}" cy="{cy}" r="3.6" fill="{fill}"/>')
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n'
+        '  <defs>\n'
+        '    <linearGradient id="sky" x1="0" y1="0" x2="1" y2="1">\n'
+        '      <stop offset="0" stop-color="#3c6ec4"/><stop offset="1" stop-color="#10286e"/>\n'
+        '    </linearGradient>\n'
+        '    <radialGradient id="lit" cx="0.4" cy="0.35" r="0.7">\n'
+        '      <stop offset="0" stop-color="#fff3c4"/><stop offset="0.45" stop-color="#ff9a2e"/>\n'
+        '      <stop offset="1" stop-color="#b33c00"/>\n'
+        '    </radialGradient>\n'
+        '    <radialGradient id="ring" cx="0.5" cy="0.5" r="0.5">\n'
+        '      <stop offset="0.7" stop-color="#101216"/><stop offset="1" stop-color="#6b717c"/>\n'
+        '    </radialGradient>\n'
+        '    <radialGradient id="off" cx="0.4" cy="0.35" r="0.7">\n'
+        '      <stop offset="0" stop-color="#7a4a3a"/><stop offset="1" stop-color="#2a1410"/>\n'
+        '    </radialGradient>\n'
+        '  </defs>\n'
+        '  <rect width="32" height="32" rx="3" fill="url(#sky)"/>\n'
+        + "\n".join(lamps) + "\n</svg>\n")
 
 
 def main():
@@ -231,6 +269,10 @@ def main():
         write_bmp(HERE / name, cell_picture(kind))
     write_png(HERE / "background.png", background())
     write_png(HERE / "icon.png", icon())
+    (HERE / "icons").mkdir(exist_ok=True)
+    for size in ICON_SIZES:
+        write_png(HERE / "icons" / f"{size}x{size}.png", icon(size))
+    (HERE / "icons" / "scalable.svg").write_text(icon_svg(), encoding="ascii")
 
 
 if __name__ == "__main__":

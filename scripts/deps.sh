@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and the screenshot need.
+# Installs the Debian 12 packages that building and running the editor need, and with options
+# those that only the tests, the screenshot or the Debian package need:
+#   scripts/deps.sh [--tests] [--screenshot] [--package]
 # Installs only what is missing, and does nothing (quickly) when all is there.
 set -euo pipefail
 
@@ -9,9 +11,27 @@ packages=(
     qt6-serialport-dev  # Qt SerialPort
     libgl-dev           # OpenGL headers that Qt6Gui's CMake files look for
     fonts-noto-cjk      # a font with the Japanese captions
-    xvfb                # a virtual display for the screenshot
-    xauth               # needed by xvfb-run
 )
+for option in "$@"; do
+    case "$option" in
+        --tests)
+            packages+=(
+                desktop-file-utils  # desktop-file-validate, for the staged install
+                appstream           # appstreamcli, for the staged install
+            ) ;;
+        --screenshot)
+            packages+=(
+                xvfb   # a virtual display
+                xauth  # needed by xvfb-run
+            ) ;;
+        --package)
+            packages+=(dpkg-dev)  # dpkg-shlibdeps, for the package's dependencies
+            ;;
+        *)
+            echo "usage: $0 [--tests] [--screenshot] [--package]" >&2
+            exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,9 @@
 #include "controls/cell_pictures.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStringList>
 
 #include "controls/program_path.h"
 
@@ -28,11 +30,29 @@ QIcon loadPicture(const QString &programDir, const char *fileName, QSize *size, 
 }  // namespace
 
 std::optional<CellPictures> CellPictures::load(const QString &programDir, QString *error) {
+    QString firstProblem;
+    QStringList searched;
+    for (const std::string &place : pictureFolders(programDir.toStdString())) {
+        const QString folder = QDir::cleanPath(QString::fromStdString(place));
+        QString problem;
+        if (auto pictures = loadFrom(folder, &problem))
+            return pictures;
+        if (firstProblem.isEmpty())
+            firstProblem = problem;
+        else
+            searched << folder;
+    }
+    if (error != nullptr)
+        *error = QStringLiteral("%1（%2 も探しました）").arg(firstProblem, searched.join("、"));
+    return std::nullopt;
+}
+
+std::optional<CellPictures> CellPictures::loadFrom(const QString &folder, QString *error) {
     CellPictures pictures;
     const char *names[] = {"0.bmp", "1.bmp", "ack.bmp"};
     QIcon *icons[] = {&pictures.off_, &pictures.on_, &pictures.any_};
     for (int i = 0; i < 3; ++i) {
-        *icons[i] = loadPicture(programDir, names[i], &pictures.size_, error);
+        *icons[i] = loadPicture(folder, names[i], &pictures.size_, error);
         if (icons[i]->isNull())
             return std::nullopt;
     }

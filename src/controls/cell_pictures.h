@@ -1,7 +1,7 @@
 #pragma once
-// The three cell pictures ("0.bmp" off, "1.bmp" on, "ack.bmp" any), decoded once at
-// start-up from the program's folder. Redraws take them from memory, so a picture that
-// goes missing while the editor runs cannot end it.
+// The three cell pictures ("0.bmp" off, "1.bmp" on, "ack.bmp" any), decoded once at start-up
+// from the program's folder, or from where an installation puts them. Redraws take them from
+// memory, so a picture that goes missing while the editor runs cannot end it.
 
 #include <QIcon>
 #include <QString>
@@ -15,8 +15,10 @@ enum class CellPicture { Off, On, Any };
 
 class CellPictures {
 public:
-    // Loads the three pictures from programDir. On failure returns nothing and sets
-    // *error to a message naming the file that could not be read.
+    // Loads the three pictures from the program's folder programDir or, when they are not
+    // all there, from share/tavimo-editor beside its bin folder. On failure returns nothing
+    // and sets *error to a message naming the file that could not be read and where else the
+    // pictures were looked for.
     static std::optional<CellPictures> load(const QString &programDir, QString *error);
 
     // The icon of a picture, ready to put on a button.
@@ -31,6 +33,7 @@ public:
 
 private:
     CellPictures() = default;
+    static std::optional<CellPictures> loadFrom(const QString &folder, QString *error);
     QIcon off_;
     QIcon on_;
     QIcon any_;

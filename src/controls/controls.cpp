@@ -87,9 +87,14 @@ QRect fromTwips(int left, int top, int width, int height) {
 
 void setFace(QWidget *widget, const QColor &face) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, face);
-    palette.setColor(QPalette::Button, face);
-    palette.setColor(QPalette::Base, face);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        palette.setColor(role, face);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Active, role, kCaptionText);
+        palette.setColor(QPalette::Inactive, role, kCaptionText);
+        palette.setColor(QPalette::Disabled, role, kRestingText);
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -17,14 +17,17 @@ namespace tavimo {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// Face colours of the design: captioned controls and frames, and the two text boxes.
+// Face colours of the design: captioned controls and frames, and the two text boxes. The text on
+// them is black, and grey while a control rests, whatever the desktop's colours are.
 inline const QColor kControlFace{192, 192, 192};
 inline const QColor kTextFace{224, 224, 224};
+inline const QColor kCaptionText{0, 0, 0};
+inline const QColor kRestingText{96, 96, 96};
 
 // A rectangle given in twips, in pixels.
 QRect fromTwips(int left, int top, int width, int height);
 
-// Gives a widget a solid face colour of its own.
+// Gives a widget a solid face colour of its own, with the text colours that go with it.
 void setFace(QWidget *widget, const QColor &face);
 
 // A captioned push button named objectName at rect (pixels) inside parent.

@@ -10,4 +10,8 @@ std::string programFilePath(std::string_view folder, std::string_view fileName, 
     return path;
 }
 
+std::vector<std::string> pictureFolders(std::string_view programFolder) {
+    return {std::string(programFolder), programFilePath(programFolder, "../share/tavimo-editor")};
+}
+
 }  // namespace tavimo
