@@ -1,17 +1,27 @@
-// The editor: loads the cell pictures from the program's folder, makes the services of the
-// desktop, then shows the window. A picture that cannot be read stops it here, before the
-// window shows.
+// The editor: answers --help and --version, loads the cell pictures, makes the services of the
+// desktop, shows the window and opens the file given on the command line. A picture that
+// cannot be read, or a mistake on the command line, stops it before the window shows.
 
 #include <QApplication>
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/system_services.h"
 #include "controls/cell_pictures.h"
 #include "controls/look.h"
 
 int main(int argc, char *argv[]) {
+    if (const std::optional<int> answered = tavimo::answerWithoutWindow(argc, argv))
+        return *answered;
+
     QApplication app(argc, argv);
+    tavimo::nameTheApplication();
+    const tavimo::CommandLine commandLine(QCoreApplication::arguments());
+    if (!commandLine.error().isEmpty()) {
+        std::fprintf(stderr, "tavimo-editor: %s\n", qUtf8Printable(commandLine.error()));
+        return 2;
+    }
     tavimo::applyLook();
 
     QString error;
@@ -23,5 +33,7 @@ int main(int argc, char *argv[]) {
     }
     tavimo::MainWindow window(*pictures, tavimo::systemServices());
     window.show();
+    if (!commandLine.file().isEmpty())
+        window.openAtStart(commandLine.file());
     return QApplication::exec();
 }

@@ -3,13 +3,18 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <functional>
 
+#include "app/recent_files_menu.h"
 #include "app/run_controls.h"
 #include "board/board_panel.h"
 #include "conditions/condition_panel.h"
@@ -80,17 +85,34 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     buildEditMenu();
     runControls_ = new RunControls(document_, *services_.random, *this);
     buildPortMenu();
+    buildHelpMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Preferences &preferences = *services_.preferences;
+    document_.choosePort(preferences.portNumber());
+    connect(&document_, &Document::portChanged, this,
+            [&preferences](int portNumber) { preferences.setPortNumber(portNumber); });
+    services_.fileDialog->startIn(preferences.lastFolder());
+    connect(&document_, &Document::fileNameChanged, this, &MainWindow::rememberFile);
+    if (const std::optional<QPoint> place = preferences.windowPosition();
+        place && QGuiApplication::screenAt(*place) != nullptr)
+        move(*place);
+}
+
+void MainWindow::openAtStart(const QString &fileName) {
+    files_->openFileNamed(fileName);
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::closeEvent(QCloseEvent *event) {
     runControls_->stopAll();
-    if (files_->mayDiscardChanges())
-        event->accept();
-    else
+    if (!files_->mayDiscardChanges()) {
         event->ignore();
+        return;
+    }
+    services_.preferences->setWindowPosition(pos());
+    event->accept();
 }
 
 void MainWindow::buildControls() {
@@ -149,6 +171,14 @@ void MainWindow::buildFileMenu() {
             command();
         });
     }
+    file->addSeparator();
+    recentFiles_ = new RecentFilesMenu(
+        *file, *services_.preferences,
+        [this](const QString &fileName) {
+            runControls_->stopAll();
+            files_->openFileNamed(fileName);
+        },
+        [this](const QString &text) { showMessage(text); });
 }
 
 void MainWindow::buildEditMenu() {
@@ -193,6 +223,36 @@ void MainWindow::buildPortMenu() {
     // Ports come and go (a USB adapter is plugged in): describe them as the menu opens.
     connect(portMenu_, &QMenu::aboutToShow, this, &MainWindow::describePorts);
     describePorts();
+}
+
+void MainWindow::buildHelpMenu() {
+    QMenu *help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("help"));
+    QAction *about = help->addAction(QStringLiteral("バージョン情報"));
+    about->setObjectName(QStringLiteral("about"));
+    about->setMenuRole(QAction::AboutRole);
+    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::showAbout() {
+    QMessageBox::about(
+        this, QStringLiteral("バージョン情報"),
+        QStringLiteral("<p><b>Tavimo editer</b> %1</p>"
+                       "<p>8×8 のランプボードの模様と条件を作り、シリアルポートで送るエディター</p>"
+                       "<p>Qt %2 を使っています。</p>"
+                       "<p>MIT ライセンスで配布されています。</p>")
+            .arg(QStringLiteral(TAVIMO_VERSION), QString::fromLatin1(qVersion())));
+}
+
+// A file opened or saved goes first among the recent files, and the file dialogs start in its
+// folder, in this run and the next.
+void MainWindow::rememberFile(const QString &fileName) {
+    if (fileName.isEmpty())
+        return;
+    recentFiles_->add(fileName);
+    const QString folder = QFileInfo(fileName).absolutePath();
+    services_.preferences->setLastFolder(folder);
+    services_.fileDialog->startIn(folder);
 }
 
 void MainWindow::runTrialStep() {

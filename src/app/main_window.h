@@ -2,12 +2,14 @@
 // The window "Tavimo editer" (Form1). It owns the document for as long as it lives, places the
 // two panels and the controls that sit on the window itself, and wires them together:
 //
-//   menus           ファイル (the file commands), 編集 (undo, redo), 実行 and the status bar
-//                   (RunControls), ポート番号 (the port)
+//   menus           ファイル (the file commands, the recent files), 編集 (undo, redo), 実行 and
+//                   the status bar (RunControls), ポート番号 (the port), ヘルプ (about)
 //   trial buttons   runTrialStep, restoreBoard
 //   link buttons    transferToDevice, readFromDevice, and what the device sends back
 //   title           the project's name and its modified marker
 //   closing         asks before unsaved changes are lost
+//   preferences     the port, the folder of the files, the window's place and the recent
+//                   files are remembered between runs
 //
 // Every change of the project goes through the document; what is on screen follows its
 // announcements.
@@ -16,6 +18,7 @@
 #include <array>
 #include <memory>
 
+#include "app/preferences.h"
 #include "controls/cell_pictures.h"
 #include "link/device_link.h"
 #include "model/document.h"
@@ -31,6 +34,7 @@ class QPushButton;
 namespace tavimo {
 
 class FileCommands;
+class RecentFilesMenu;
 class RunControls;
 
 // What the window uses of the outside world; tests hand in their own.
@@ -39,6 +43,7 @@ struct WindowServices {
     std::unique_ptr<FileDialog> fileDialog;
     std::unique_ptr<SavePrompt> savePrompt;
     std::unique_ptr<DeviceLink> link;
+    std::unique_ptr<Preferences> preferences;
 };
 
 class MainWindow final : public QMainWindow {
@@ -51,6 +56,9 @@ public:
     Document &document() { return document_; }
     const Document &document() const { return document_; }
 
+    // Opens the project file called fileName, as Open does once a file is chosen.
+    void openAtStart(const QString &fileName);
+
 protected:
     // Asks about unsaved changes first; a cancel keeps the window open.
     void closeEvent(QCloseEvent *event) override;
@@ -61,6 +69,9 @@ private:
     void buildEditMenu();
     void showHistory();
     void buildPortMenu();
+    void buildHelpMenu();
+    void showAbout();
+    void rememberFile(const QString &fileName);
 
     void runTrialStep();
     void restoreBoard();
@@ -80,6 +91,7 @@ private:
     WindowServices services_;
     std::unique_ptr<FileCommands> files_;
     RunControls *runControls_ = nullptr;
+    RecentFilesMenu *recentFiles_ = nullptr;
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
     QPlainTextEdit *messageLine_ = nullptr;

@@ -11,6 +11,7 @@ WindowServices systemServices() {
     services.fileDialog = std::make_unique<QtFileDialog>();
     services.savePrompt = std::make_unique<QtSavePrompt>();
     services.link = std::make_unique<DeviceLink>();
+    services.preferences = std::make_unique<Preferences>(Preferences::userStore());
     return services;
 }
 

@@ -85,8 +85,17 @@ void FileCommands::openFile() {
     if (!mayDiscardChanges())
         return;
     const QString name = dialog_.askOpen(projectFileFilter());
-    if (name.isEmpty())
-        return;
+    if (!name.isEmpty())
+        open(name);
+}
+
+void FileCommands::openFileNamed(const QString &name) {
+    if (mayDiscardChanges())
+        open(name);
+}
+
+// Reads the file whole; only a good file replaces the project.
+void FileCommands::open(const QString &name) {
     QString problem;
     const QByteArray bytes = readBounded(name, problem);
     if (!problem.isEmpty())

@@ -35,6 +35,8 @@ public:
     void newFile();
     // After the guard: asks for a file and, if the whole file is good, makes it the project.
     void openFile();
+    // After the guard: opens the file called name, as Open does once a file is chosen.
+    void openFileNamed(const QString &name);
     // Writes to the project's file, asking for a name only when there is none. True if saved.
     bool saveFile();
     // Asks for a name, then writes to it. True if saved.
@@ -45,6 +47,7 @@ public:
     bool mayDiscardChanges();
 
 private:
+    void open(const QString &name);
     bool write(const QString &name);
     void fail(const QString &text);
     void succeed();

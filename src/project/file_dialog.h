@@ -20,6 +20,8 @@ public:
     virtual QString askOpen(const QString &filter) = 0;
     // The name the user chose to save under with filter, or empty on cancel.
     virtual QString askSave(const QString &filter) = 0;
+    // Makes the next showing start in folder.
+    virtual void startIn(const QString &folder) = 0;
 };
 
 }  // namespace tavimo

@@ -20,6 +20,10 @@ QString QtFileDialog::askSave(const QString &filter) {
                                                  filter, nullptr, options()));
 }
 
+void QtFileDialog::startIn(const QString &folder) {
+    lastChosen_ = folder;
+}
+
 QString QtFileDialog::remember(const QString &chosen) {
     if (!chosen.isEmpty())
         lastChosen_ = chosen;

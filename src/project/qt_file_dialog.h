@@ -18,11 +18,13 @@ public:
     QString askOpen(const QString &filter) override;
     // The name the user chose to save under with filter, or empty on cancel.
     QString askSave(const QString &filter) override;
+    // Makes the next showing start in folder.
+    void startIn(const QString &folder) override;
 
 private:
     QString remember(const QString &chosen);
 
-    QString lastChosen_;  // where the next showing starts
+    QString lastChosen_;  // where the next showing starts: a file or a folder
 };
 
 }  // namespace tavimo

@@ -178,23 +178,25 @@ void TestMainWindow::portMenuMovesTheCheckMark() {
     QCOMPARE(f.document().history().count(), 0);  // choosing a port is no edit
 }
 
-// ファイル, 編集, 実行 and ポート番号, in that order, with their items; undo and redo rest while
-// there is nothing to take back or do again; the run goes at 5 steps a second at first.
+// ファイル, 編集, 実行, ポート番号 and ヘルプ, in that order, with their items; undo and redo rest
+// while there is nothing to take back or do again; the run goes at 5 steps a second at first.
 void TestMainWindow::menusInTheirOrder() {
     WindowFixture f;
     QStringList menus;
     for (QAction *menu : f.window->menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus, QStringList({"ファイル", "編集", "実行", "ポート番号"}));
+    QCOMPARE(menus, QStringList({"ファイル", "編集", "実行", "ポート番号", "ヘルプ"}));
 
     auto captions = [&f](const char *menu) {
         QStringList list;
         for (QAction *action : f.control<QMenu>(menu)->actions())
-            list << action->text();
+            if (!action->isSeparator())
+                list << action->text();
         return list;
     };
-    QCOMPARE(captions("file"),
-             QStringList({"新規作成", "開く...", "上書き保存", "名前をつけて保存"}));
+    QCOMPARE(captions("file"), QStringList({"新規作成", "開く...", "上書き保存", "名前をつけて保存",
+                                            "最近使ったファイル"}));
+    QCOMPARE(captions("help"), QStringList{"バージョン情報"});
     QCOMPARE(captions("edit"), QStringList({"取り消し", "やり直し"}));
     QCOMPARE(captions("run"), QStringList({"連続実行", "速度", "周期を調べる"}));
     QCOMPARE(captions("speed"),

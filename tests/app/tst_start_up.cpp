@@ -1,5 +1,6 @@
 // The editor's start-up: the cell pictures are read once, so a picture removed later cannot end
-// the editor, and a picture missing at start-up stops it before its window shows.
+// the editor, and a picture missing at start-up stops it before its window shows; the command
+// line answers --help and --version without a display, and refuses what it does not know.
 
 #include <QAbstractButton>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include "support/picture_files.h"
 #include "support/scripted_dialog.h"
 #include "support/scripted_prompt.h"
+#include "window_fixture.h"
 
 using namespace tavimo;
 using namespace tavimo::test;
@@ -22,6 +24,8 @@ class TestStartUp : public QObject {
 private slots:
     void picturesRemovedLaterStillDraw();
     void editorRefusesToStartWithoutItsPictures();
+    void commandLine_data();
+    void commandLine();
 };
 
 void TestStartUp::picturesRemovedLaterStillDraw() {
@@ -32,9 +36,10 @@ void TestStartUp::picturesRemovedLaterStillDraw() {
     QVERIFY2(pictures, qPrintable(error));
     dir.reset();  // the pictures are gone from the disk
 
+    QTemporaryDir settings;
     WindowServices services{std::make_unique<FixedRandom>(std::vector<double>{}),
                             std::make_unique<ScriptedDialog>(), std::make_unique<ScriptedPrompt>(),
-                            std::make_unique<DeviceLink>()};
+                            std::make_unique<DeviceLink>(), preferencesIn(settings)};
     MainWindow window(*pictures, std::move(services));
     auto *cell = window.findChild<QAbstractButton *>("Command1(0)");
     cell->click();
@@ -59,6 +64,45 @@ void TestStartUp::editorRefusesToStartWithoutItsPictures() {
     QVERIFY(process.exitCode() != 0);
     const QString stderrText = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(stderrText.contains(dir.filePath("ack.bmp")), qPrintable(stderrText));
+}
+
+void TestStartUp::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");  // on standard output, or standard error when it fails
+    QTest::newRow("--version") << QStringList{"--version"} << 0
+                               << "tavimo-editor " TAVIMO_VERSION "\n";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "tavimo-editor " TAVIMO_VERSION "\n";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[FILE]";
+    QTest::newRow("an option it does not know") << QStringList{"--bogus"} << 2 << "bogus";
+    QTest::newRow("two files") << QStringList{"a.tvm", "b.tvm"} << 2 << "a.tvm b.tvm";
+}
+
+// Run as a program with no display at all: --help and --version need none; the mistakes are
+// found before the window would need one (an offscreen platform stands in for it there).
+void TestStartUp::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    if (exitCode == 0)
+        environment.remove("QT_QPA_PLATFORM");
+    else
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationDirPath() + "/tavimo-editor", arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), exitCode);
+    if (exitCode == 0 && output.endsWith('\n'))
+        QCOMPARE(out, output);
+    else
+        QVERIFY2((exitCode == 0 ? out : err).contains(output), qPrintable(out + err));
 }
 
 QTEST_MAIN(TestStartUp)

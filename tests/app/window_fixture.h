@@ -1,8 +1,9 @@
 #pragma once
 // A real window for widget tests: the cell pictures from the test's own folder, a fixed random
-// sequence, a scripted file dialog and save question, and a link on no real port unless the
-// test hands one in.
+// sequence, a scripted file dialog and save question, a settings file of its own, and a link on
+// no real port unless the test hands one in.
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -44,10 +45,18 @@ inline void replyWith(FakeSerialPort &port, const QByteArray &reply) {
     };
 }
 
+// Preferences kept in settings.ini of folder.
+inline std::unique_ptr<Preferences> preferencesIn(const QTemporaryDir &folder) {
+    return std::make_unique<Preferences>(
+        std::make_unique<QSettings>(folder.filePath("settings.ini"), QSettings::IniFormat));
+}
+
 class WindowFixture : public WidgetProbe {
 public:
     explicit WindowFixture(std::vector<double> draws = {},
-                           std::unique_ptr<DeviceLink> link = nullptr) {
+                           std::unique_ptr<DeviceLink> link = nullptr,
+                           std::shared_ptr<QTemporaryDir> settings = nullptr)
+        : settingsFolder(settings ? std::move(settings) : std::make_shared<QTemporaryDir>()) {
         auto source = std::make_unique<FixedRandom>(std::move(draws));
         random = source.get();
         auto scriptedDialog = std::make_unique<ScriptedDialog>();
@@ -61,7 +70,8 @@ public:
                                                           [] { return QStringList(); }),
                                              LinkLimits());
         WindowServices services{std::move(source), std::move(scriptedDialog),
-                                std::move(scriptedPrompt), std::move(link)};
+                                std::move(scriptedPrompt), std::move(link),
+                                preferencesIn(*settingsFolder)};
         window = std::make_unique<MainWindow>(testPictures(), std::move(services));
         probe(window.get(), testPictures());
         window->show();
@@ -77,6 +87,7 @@ public:
     // Runs a menu item by its object name, as a click on it does.
     void trigger(const QString &name) const { control<QAction>(name)->trigger(); }
 
+    std::shared_ptr<QTemporaryDir> settingsFolder;  // kept by a later window to see what is kept
     FixedRandom *random = nullptr;
     ScriptedDialog *dialog = nullptr;
     ScriptedPrompt *prompt = nullptr;

@@ -14,10 +14,12 @@ class ScriptedDialog final : public FileDialog {
 public:
     QString askOpen(const QString &filter) override { return answer("open", filter); }
     QString askSave(const QString &filter) override { return answer("save", filter); }
+    void startIn(const QString &folder) override { startFolder = folder; }
 
     QStringList answers;  // full names, taken from the front
     QStringList asked;    // "open" or "save" for each showing
     QStringList filters;  // the filter of each showing
+    QString startFolder;  // where the next showing would start
 
 private:
     QString answer(const char *kind, const QString &filter) {

@@ -1,0 +1,81 @@
+#include "app/preferences.h"
+
+#include <QFileInfo>
+
+#include "model/session.h"
+
+namespace tavimo {
+
+namespace {
+
+const QString kPortKey = QStringLiteral("link/portNumber");
+const QString kFolderKey = QStringLiteral("files/lastFolder");
+const QString kRecentKey = QStringLiteral("files/recent");
+const QString kLeftKey = QStringLiteral("window/left");
+const QString kTopKey = QStringLiteral("window/top");
+
+}  // namespace
+
+Preferences::Preferences(std::unique_ptr<QSettings> store) : store_(std::move(store)) {}
+
+std::unique_ptr<QSettings> Preferences::userStore() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("tavimo"), QStringLiteral("tavimo-editor"));
+}
+
+int Preferences::portNumber() const {
+    bool ok = false;
+    const int port = store_->value(kPortKey).toInt(&ok);
+    return ok && port >= 1 && port <= kPortCount ? port : 1;
+}
+
+void Preferences::setPortNumber(int portNumber) {
+    store_->setValue(kPortKey, portNumber);
+}
+
+QString Preferences::lastFolder() const {
+    const QString folder = store_->value(kFolderKey).toString();
+    return QFileInfo(folder).isAbsolute() ? folder : QString();
+}
+
+void Preferences::setLastFolder(const QString &folder) {
+    store_->setValue(kFolderKey, folder);
+}
+
+std::optional<QPoint> Preferences::windowPosition() const {
+    bool leftOk = false;
+    bool topOk = false;
+    const int left = store_->value(kLeftKey).toInt(&leftOk);
+    const int top = store_->value(kTopKey).toInt(&topOk);
+    if (!leftOk || !topOk)
+        return std::nullopt;
+    return QPoint(left, top);
+}
+
+void Preferences::setWindowPosition(const QPoint &position) {
+    store_->setValue(kLeftKey, position.x());
+    store_->setValue(kTopKey, position.y());
+}
+
+QStringList Preferences::recentFiles() const {
+    QStringList files;
+    for (const QString &file : store_->value(kRecentKey).toStringList())
+        if (QFileInfo(file).isAbsolute() && !files.contains(file) && files.size() < kRecentFiles)
+            files << file;
+    return files;
+}
+
+void Preferences::addRecentFile(const QString &fileName) {
+    QStringList files = recentFiles();
+    files.removeAll(fileName);
+    files.prepend(fileName);
+    store_->setValue(kRecentKey, files.mid(0, kRecentFiles));
+}
+
+void Preferences::removeRecentFile(const QString &fileName) {
+    QStringList files = recentFiles();
+    files.removeAll(fileName);
+    store_->setValue(kRecentKey, files);
+}
+
+}  // namespace tavimo

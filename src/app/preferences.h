@@ -1,0 +1,47 @@
+#pragma once
+// What the editor remembers of its user between runs: the COM number, the folder of the last
+// project file, the window's place and the recent files. Kept in a settings file; a file that
+// cannot be read or holds nonsense gives the defaults, and one that cannot be written is let
+// be: nothing about the settings ever stops the editor.
+
+#include <QPoint>
+#include <QSettings>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace tavimo {
+
+// How many files "最近使ったファイル" lists.
+inline constexpr int kRecentFiles = 8;
+
+class Preferences {
+public:
+    // Keeps the settings in store.
+    explicit Preferences(std::unique_ptr<QSettings> store);
+    // The settings file of the user: tavimo/tavimo-editor.ini in the user's config folder.
+    static std::unique_ptr<QSettings> userStore();
+
+    // The COM number last chosen, 1..9; 1 when none is known.
+    int portNumber() const;
+    void setPortNumber(int portNumber);
+
+    // The folder of the last project file opened or saved; empty when none is known.
+    QString lastFolder() const;
+    void setLastFolder(const QString &folder);
+
+    // Where the window stood when it last closed; nothing when unknown.
+    std::optional<QPoint> windowPosition() const;
+    void setWindowPosition(const QPoint &position);
+
+    // The recent project files, most recent first, at most kRecentFiles.
+    QStringList recentFiles() const;
+    // Puts fileName first among the recent files.
+    void addRecentFile(const QString &fileName);
+    void removeRecentFile(const QString &fileName);
+
+private:
+    std::unique_ptr<QSettings> store_;
+};
+
+}  // namespace tavimo
