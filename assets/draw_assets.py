@@ -6,7 +6,8 @@ background and the window icon.
 
 Standard library only. The output is deterministic: every run writes the same bytes.
   0.bmp, 1.bmp, ack.bmp  29 x 29, 24-bit BMP: off lamp, lit lamp, "any" lamp
-  background.png         542 x 477, 24-bit PNG: blue textured surface with the caption
+  background.bmp         542 x 477, 24-bit BMP: blue textured surface with the caption (kept
+                         uncompressed, so that the window shows it without decoding)
   icon.png               32 x 32, 24-bit PNG: a 3 x 3 grid of lamps on blue
   icons/<N>x<N>.png      the same icon at 16, 32, 48, 64, 128 and 256 pixels, for the desktop
   icons/scalable.svg     the same icon as a drawing
@@ -267,7 +268,7 @@ def icon_svg():
 def main():
     for name, kind in (("0.bmp", "off"), ("1.bmp", "on"), ("ack.bmp", "any")):
         write_bmp(HERE / name, cell_picture(kind))
-    write_png(HERE / "background.png", background())
+    write_bmp(HERE / "background.bmp", background())
     write_png(HERE / "icon.png", icon())
     (HERE / "icons").mkdir(exist_ok=True)
     for size in ICON_SIZES:

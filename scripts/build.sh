@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures and builds the project.
-#   scripts/build.sh [--tests] [--screenshot] [--package] [TARGET...]
+#   scripts/build.sh [--tests] [--screenshot] [--startup] [--package] [TARGET...]
 # The options choose the extra packages (see deps.sh); without targets everything is built.
 # BUILD_DIR (default: build, relative to the repository root) names the build folder.
 set -euo pipefail

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running the editor need, and with options
 # those that only the tests, the screenshot or the Debian package need:
-#   scripts/deps.sh [--tests] [--screenshot] [--package]
+#   scripts/deps.sh [--tests] [--screenshot] [--startup] [--package]
 # Installs only what is missing, and does nothing (quickly) when all is there.
 set -euo pipefail
 
@@ -24,11 +24,16 @@ for option in "$@"; do
                 xvfb   # a virtual display
                 xauth  # needed by xvfb-run
             ) ;;
+        --startup)
+            packages+=(
+                xvfb xauth    # a virtual display
+                python3-xlib  # to see the window mapped
+            ) ;;
         --package)
             packages+=(dpkg-dev)  # dpkg-shlibdeps, for the package's dependencies
             ;;
         *)
-            echo "usage: $0 [--tests] [--screenshot] [--package]" >&2
+            echo "usage: $0 [--tests] [--screenshot] [--startup] [--package]" >&2
             exit 2 ;;
     esac
 done

@@ -31,7 +31,7 @@ namespace {
 class ClientArea final : public QWidget {
 public:
     explicit ClientArea(QWidget *parent)
-        : QWidget(parent), background_(QStringLiteral(":/background.png")) {
+        : QWidget(parent), background_(QStringLiteral(":/background.bmp")) {
         setFixedSize(542, 477);
     }
 
@@ -220,9 +220,9 @@ void MainWindow::buildPortMenu() {
     }
     connect(&document_, &Document::portChanged, this, &MainWindow::showPort);
     showPort(document_.session().portNumber);
-    // Ports come and go (a USB adapter is plugged in): describe them as the menu opens.
+    // Ports come and go (a USB adapter is plugged in): describe them as the menu opens. Not
+    // before: the system's list of ports is slow to read, and nobody sees it until then.
     connect(portMenu_, &QMenu::aboutToShow, this, &MainWindow::describePorts);
-    describePorts();
 }
 
 void MainWindow::buildHelpMenu() {

@@ -65,17 +65,19 @@ private:
 };
 
 // Shrinks the caption's font, a pixel at a time, until the caption fits beside the room
-// the control needs for itself (bevel, indicator).
+// the control needs for itself (bevel, indicator). A caption that fits keeps the font as it is.
 void fitCaption(QAbstractButton *button, int reserved) {
-    QFont font = button->font();
-    if (font.pixelSize() <= 0)
-        font.setPixelSize(QFontInfo(font).pixelSize());
+    const QString caption = button->text();
+    const int room = button->width() - reserved;
+    if (caption.isEmpty() || QFontMetrics(button->font()).horizontalAdvance(caption) <= room)
+        return;
     constexpr int kSmallestPixelSize = 9;
-    while (font.pixelSize() > kSmallestPixelSize &&
-           QFontMetrics(font).horizontalAdvance(button->text()) + reserved > button->width())
-        font.setPixelSize(font.pixelSize() - 1);
-    if (font != button->font())
-        button->setFont(font);
+    QFont font = button->font();
+    int pixels = QFontInfo(font).pixelSize();
+    do
+        font.setPixelSize(--pixels);
+    while (pixels > kSmallestPixelSize && QFontMetrics(font).horizontalAdvance(caption) > room);
+    button->setFont(font);
 }
 
 }  // namespace

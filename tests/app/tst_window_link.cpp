@@ -47,6 +47,8 @@ void TestWindowLink::portMenuTellsTheDevices() {
     LinkedWindow w;
     auto *portnum = w.f->control<QMenu>("portnum");
     QVERIFY(portnum->toolTipsVisible());
+    portnum->popup(QPoint(0, 0));  // the ports are looked up as the menu opens
+    portnum->close();
     for (int i = 1; i <= 9; ++i)
         QVERIFY(w.f->control<QAction>(QStringLiteral("com(%1)").arg(i))
                     ->toolTip()
