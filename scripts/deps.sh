@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, testing and the screenshot need.
 # Installs only what is missing, and does nothing (quickly) when all is there.
+# scripts/deps.sh fuzz: also what the fuzz targets need.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,12 @@ packages=(
     xvfb                # a virtual display for the screenshot
     xauth               # needed by xvfb-run
 )
+if [[ "${1:-}" == fuzz ]]; then
+    packages+=(
+        clang-14            # the compiler of the fuzz targets
+        libclang-rt-14-dev  # libFuzzer and clang's sanitizer runtimes
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
