@@ -19,6 +19,7 @@ private slots:
     void saveCommands_data();
     void saveCommands();
     void openTakesTheWholeFileAndShowsPageOne();
+    void openFollowsALinkToAFile();
     void cancelledOpenChangesNothing();
     void guardAsksBeforeChangesAreLost_data();
     void guardAsksBeforeChangesAreLost();
@@ -137,6 +138,19 @@ void TestFileCommands::openTakesTheWholeFileAndShowsPageOne() {
     QVERIFY(!rig.document.isModified());
     QCOMPARE(rig.dialog.asked, (QStringList{"save", "open"}));
     QCOMPARE(rig.dialog.filters.last(), kFilter);
+    QVERIFY(rig.messages.isEmpty());
+}
+
+// A link to a regular file is as good as the file; the project takes the name chosen.
+void TestFileCommands::openFollowsALinkToAFile() {
+    Rig rig;
+    rig.put("example.tvm", kExampleFile);
+    QVERIFY(QFile::link(rig.path("example.tvm"), rig.path("link.tvm")));
+    rig.dialog.answers << rig.path("link.tvm");
+    rig.commands.openFile();
+
+    QCOMPARE(describe(rig.document.project()), describe(asRead(exampleProject())));
+    QCOMPARE(rig.fileName(), rig.path("link.tvm"));
     QVERIFY(rig.messages.isEmpty());
 }
 
