@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running the editor need, and with options
-# those that only the tests, the screenshot or the Debian package need:
-#   scripts/deps.sh [--tests] [--screenshot] [--startup] [--package]
+# those that only the tests, the fuzz targets, the screenshot, the start-up benchmark or the
+# Debian package need:
+#   scripts/deps.sh [--tests] [--fuzz] [--screenshot] [--startup] [--package]
 # Installs only what is missing, and does nothing (quickly) when all is there.
 set -euo pipefail
 
@@ -19,6 +20,11 @@ for option in "$@"; do
                 desktop-file-utils  # desktop-file-validate, for the staged install
                 appstream           # appstreamcli, for the staged install
             ) ;;
+        --fuzz)
+            packages+=(
+                clang-14            # the compiler of the fuzz targets
+                libclang-rt-14-dev  # libFuzzer and clang's sanitizer runtimes
+            ) ;;
         --screenshot)
             packages+=(
                 xvfb   # a virtual display
@@ -33,7 +39,7 @@ for option in "$@"; do
             packages+=(dpkg-dev)  # dpkg-shlibdeps, for the package's dependencies
             ;;
         *)
-            echo "usage: $0 [--tests] [--screenshot] [--startup] [--package]" >&2
+            echo "usage: $0 [--tests] [--fuzz] [--screenshot] [--startup] [--package]" >&2
             exit 2 ;;
     esac
 done

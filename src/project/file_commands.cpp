@@ -1,14 +1,13 @@
 #include "project/file_commands.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "project/file_access.h"
 #include "project/project_format.h"
 
 namespace tavimo {
@@ -25,47 +24,6 @@ QString saveFailure(const QString &name, const QString &problem, bool existed) {
     const QString kept = existed ? QStringLiteral("（元のファイルは変わっていません）") : QString();
     return QStringLiteral("「%1」に保存できませんでした：%2%3")
         .arg(QFileInfo(name).fileName(), problem, kept);
-}
-
-// Why a file could not be opened for reading, in the user's words.
-QString openProblem(const QString &name, const QFile &file) {
-    const QFileInfo info(name);
-    if (!info.exists())
-        return QStringLiteral("ファイルが見つかりません");
-    if (info.isDir())
-        return QStringLiteral("ファイルではなくフォルダーです");
-    if (file.error() == QFileDevice::PermissionsError)
-        return QStringLiteral("読み取りが許可されていません");
-    return QStringLiteral("ファイルを開けません");
-}
-
-// The whole file, or empty with problem set; never more than the bound is read.
-QByteArray readBounded(const QString &name, QString &problem) {
-    QFile file(name);
-    if (QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly)) {
-        problem = openProblem(name, file);
-        return {};
-    }
-    QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        problem = QStringLiteral("読み込みの途中でエラーが起きました");
-        return {};
-    }
-    if (bytes.size() > kMaxProjectFileBytes) {
-        problem = QStringLiteral("プロジェクトファイルとしては大きすぎます（1MB まで）");
-        return {};
-    }
-    return bytes;
-}
-
-// Why a save could not even begin, in the user's words.
-QString saveOpenProblem(const QString &name) {
-    const QFileInfo info(name);
-    if (info.isDir())
-        return QStringLiteral("同じ名前のフォルダーがあります");
-    if (!info.absoluteDir().exists())
-        return QStringLiteral("保存先のフォルダーがありません");
-    return QStringLiteral("保存先に書き込めません（書き込みが許可されていない可能性があります）");
 }
 
 }  // namespace
@@ -96,10 +54,10 @@ void FileCommands::openFileNamed(const QString &name) {
 
 // Reads the file whole; only a good file replaces the project.
 void FileCommands::open(const QString &name) {
-    QString problem;
-    const QByteArray bytes = readBounded(name, problem);
-    if (!problem.isEmpty())
-        return fail(openFailure(name, problem));
+    const FileRead file = readBounded(name, kMaxProjectFileBytes);
+    if (!file.ok())
+        return fail(openFailure(name, file.problem));
+    const QByteArray &bytes = file.bytes;
     ProjectReadResult result =
         readProject(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!result.ok())
@@ -136,6 +94,10 @@ bool FileCommands::mayDiscardChanges() {
 bool FileCommands::write(const QString &name) {
     const std::string bytes = writeProject(document_.project());
     const bool existed = QFileInfo(name).isFile();
+    if (const QString problem = saveTargetProblem(name); !problem.isEmpty()) {
+        fail(saveFailure(name, problem, existed));
+        return false;
+    }
 
     // The new text goes to a file beside the old one, which it replaces only when complete.
     QSaveFile file(name);

@@ -1,8 +1,8 @@
 #pragma once
 // The four project commands of the file menu (New, Open, Save, Save As) and the guard that asks
-// before unsaved changes would be lost. A file is read whole before the document changes, a
-// save replaces the old file only once the new one is complete, a cancelled dialog changes
-// nothing, and failures are told in the message line.
+// before unsaved changes would be lost. Only a regular file is read, and whole, before the
+// document changes; a save replaces the old file only once the new one is complete; a cancelled
+// dialog changes nothing; failures are told in the message line with the file's name.
 
 #include <QString>
 #include <functional>

@@ -2,10 +2,14 @@
 // in pieces, broken replies and broken ports. The port is closed after every operation and
 // a failed read-in hands nothing to the editor.
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <QDir>
+
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -15,6 +19,7 @@
 #include "link/qt_serial_port.h"
 #include "link_fixtures.h"
 #include "support/fake_serial_port.h"
+#include "support/ordinary_user.h"
 
 using namespace tavimo;
 using namespace tavimo::test;
@@ -332,18 +337,28 @@ private slots:
         QVERIFY(!port.isOpen());
     }
 
-    void permissionDeniedNamesTheGroup() {
-        if (geteuid() == 0)
-            QSKIP("the superuser is never denied access");
-        const QString path = QDir::temp().filePath(QStringLiteral("tavimo-locked-port"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        file.setPermissions(QFileDevice::Permissions());
+    // A real device node that an ordinary user may not open: a pseudo-terminal closed to all.
+    void deniedDeviceNamesItsGroup() {
+        const int primary = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(primary >= 0);
+        const auto closePrimary = qScopeGuard([primary] { ::close(primary); });
+        QVERIFY(::grantpt(primary) == 0 && ::unlockpt(primary) == 0);
+        const QString path = QString::fromLocal8Bit(::ptsname(primary));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
         const QString group = QFileInfo(path).group();
-        const QString reason = openFailureReason(QSerialPort::PermissionError, path, QString());
-        file.remove();
-        QVERIFY(reason.contains(group));
+        QVERIFY(!group.isEmpty());
+
+        const auto answer = runAsOrdinaryUser([&path] {
+            QtSerialPort port;
+            const QString reason = port.open(path);
+            return (reason + (port.isOpen() ? "|open" : "|closed")).toUtf8();
+        });
+        QVERIFY(answer.has_value());
+        const QString text = QString::fromUtf8(*answer);
+        QVERIFY2(text.startsWith(QStringLiteral("アクセスが許可されていません。")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("グループ「%1」").arg(group)), qPrintable(text));
+        QVERIFY2(text.endsWith("|closed"), qPrintable(text));
     }
 };
 

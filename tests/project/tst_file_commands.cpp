@@ -2,86 +2,14 @@
 // question: what each command does to the document and the files, and the guard that asks
 // before unsaved changes are lost.
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "project/file_commands.h"
+#include "file_rig.h"
 #include "project/project_format.h"
 #include "project_fixtures.h"
-#include "support/scripted_dialog.h"
-#include "support/scripted_prompt.h"
 
 using namespace tavimo;
 using namespace tavimo::test;
-
-namespace {
-
-// Everything the commands need, over files in a fresh folder.
-struct Rig {
-    QTemporaryDir dir;
-    Document document;
-    ScriptedDialog dialog;
-    ScriptedPrompt prompt;
-    QStringList messages;
-    FileCommands commands{document, dialog, prompt,
-                          [this](const QString &text) { messages << text; }};
-
-    QString path(const QString &name) const { return name.isEmpty() ? name : dir.filePath(name); }
-    QByteArray contents(const QString &name) const {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
-    void put(const QString &name, const QByteArray &bytes) const {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-    QStringList entries() const {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    }
-    // The project as the document holds it, with the file (a name in the folder, or none).
-    void load(const Project &project, const QString &name) {
-        document.startOver(project, path(name));
-    }
-    // An unsaved change: one more cell on.
-    void change() {
-        document.editBoard("cell", [](Board &board) { board(4, 4) = 1; });
-    }
-    QString fileName() const { return document.session().fileName; }
-};
-
-// While alive, this process may write no file beyond a few bytes, and a write past
-// that fails instead of raising a signal.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit old_{};
-    sighandler_t oldHandler_ = SIG_DFL;
-};
-
-const QString kFilter = QStringLiteral("全てのファイル(*.*) (*)");
-
-}  // namespace
 
 class TestFileCommands : public QObject {
     Q_OBJECT
@@ -91,12 +19,8 @@ private slots:
     void saveCommands_data();
     void saveCommands();
     void openTakesTheWholeFileAndShowsPageOne();
+    void openFollowsALinkToAFile();
     void cancelledOpenChangesNothing();
-    void failedOpenChangesNothing_data();
-    void failedOpenChangesNothing();
-    void failedSaveKeepsTheOldFile_data();
-    void failedSaveKeepsTheOldFile();
-    void successClearsAnEarlierFailure();
     void guardAsksBeforeChangesAreLost_data();
     void guardAsksBeforeChangesAreLost();
     void guardAsksNothingWithoutChanges();
@@ -217,6 +141,19 @@ void TestFileCommands::openTakesTheWholeFileAndShowsPageOne() {
     QVERIFY(rig.messages.isEmpty());
 }
 
+// A link to a regular file is as good as the file; the project takes the name chosen.
+void TestFileCommands::openFollowsALinkToAFile() {
+    Rig rig;
+    rig.put("example.tvm", kExampleFile);
+    QVERIFY(QFile::link(rig.path("example.tvm"), rig.path("link.tvm")));
+    rig.dialog.answers << rig.path("link.tvm");
+    rig.commands.openFile();
+
+    QCOMPARE(describe(rig.document.project()), describe(asRead(exampleProject())));
+    QCOMPARE(rig.fileName(), rig.path("link.tvm"));
+    QVERIFY(rig.messages.isEmpty());
+}
+
 void TestFileCommands::cancelledOpenChangesNothing() {
     Rig rig;
     rig.load(richProject(), "old.tvm");
@@ -230,124 +167,6 @@ void TestFileCommands::cancelledOpenChangesNothing() {
     QCOMPARE(rig.fileName(), rig.path("old.tvm"));
     QCOMPARE(rig.document.history().count(), 1);
     QVERIFY(rig.messages.isEmpty());
-}
-
-void TestFileCommands::failedOpenChangesNothing_data() {
-    QTest::addColumn<QByteArray>("contents");  // "(none)": no such file; "(folder)": a folder
-    QTest::addColumn<QString>("reason");
-
-    QTest::newRow("no such file") << QByteArray("(none)") << "ファイルが見つかりません";
-    QTest::newRow("a folder") << QByteArray("(folder)") << "フォルダー";
-    QTest::newRow("empty file") << QByteArray() << "途中で終わっています（1行目の1番目";
-    QTest::newRow("truncated") << kExampleFile.chopped(3) << "（11行目の1番目";
-    QTest::newRow("letter in a field") << QByteArray(kExampleFile).replace("1,1,1", "1,l,1")
-                                       << "3行目の2番目の値が整数ではありません";
-    QTest::newRow("mode out of limits")
-        << QByteArray(kExampleFile).replace("0,1,2", "3,1,2") << "1行目の1番目の値 3 はモード";
-    QByteArray binary;
-    for (int i = 0; i < 4096; ++i)
-        binary += char((i * 97) & 0xff);
-    QTest::newRow("bytes that are not text") << binary << "1行目の1番目";
-    QTest::newRow("huge file, good at the start")
-        << kExampleFile + QByteArray(kMaxProjectFileBytes, ' ') << "大きすぎます";
-}
-
-void TestFileCommands::failedOpenChangesNothing() {
-    QFETCH(QByteArray, contents);
-    QFETCH(QString, reason);
-
-    Rig rig;
-    const QString name = QStringLiteral("bad%2.tvm");  // a name that looks like a placeholder
-    if (contents == "(folder)")
-        QVERIFY(QDir(rig.dir.path()).mkdir(name));
-    else if (contents != "(none)")
-        rig.put(name, contents);
-    rig.load(richProject(), "current.tvm");
-    rig.change();
-    rig.prompt.answers << SaveAnswer::Discard;
-    const EditableState before = rig.document.editableState();
-    rig.dialog.answers << rig.path(name);
-    rig.commands.openFile();
-
-    QCOMPARE(describe(rig.document.editableState()), describe(before));
-    QCOMPARE(rig.fileName(), rig.path("current.tvm"));
-    QCOMPARE(rig.document.history().count(), 1);
-    QCOMPARE(rig.messages.size(), 1);
-    const QString message = rig.messages.first();
-    QVERIFY2(message.startsWith(QStringLiteral("「bad%2.tvm」を開けませんでした：")),
-             qPrintable(message));
-    QVERIFY2(message.contains(reason), qPrintable(message));
-}
-
-void TestFileCommands::failedSaveKeepsTheOldFile_data() {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("saveAs");
-    QTest::addColumn<QString>("reason");
-
-    QTest::newRow("disk full on save over the current file")
-        << "keep.tvm" << false << "書き込みに失敗しました";
-    QTest::newRow("read-only folder") << "locked/keep.tvm" << true << "書き込めません";
-    QTest::newRow("folder that does not exist")
-        << "missing/new.tvm" << true << "フォルダーがありません";
-    QTest::newRow("name of a folder") << "locked" << true << "同じ名前のフォルダー";
-}
-
-void TestFileCommands::failedSaveKeepsTheOldFile() {
-    QFETCH(QString, target);
-    QFETCH(bool, saveAs);
-    QFETCH(QString, reason);
-
-    Rig rig;
-    const QByteArray old = kNewProjectFile;
-    rig.put("keep.tvm", old);
-    QVERIFY(QDir(rig.dir.path()).mkdir("locked"));
-    rig.put("locked/keep.tvm", old);
-    rig.load(richProject(), saveAs ? "current.tvm" : target);
-    rig.change();
-    const EditableState before = rig.document.editableState();
-    const QString nameBefore = rig.fileName();
-    rig.dialog.answers << rig.path(target);
-
-    if (QTest::currentDataTag() == QByteArray("read-only folder")) {
-        if (geteuid() == 0)
-            QSKIP("a read-only folder does not stop the superuser");
-        QVERIFY(QFile::setPermissions(rig.path("locked"), QFile::ReadOwner | QFile::ExeOwner));
-        rig.commands.saveFileAs();
-        QFile::setPermissions(rig.path("locked"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    } else if (saveAs) {
-        rig.commands.saveFileAs();
-    } else {
-        const FileSizeLimit limit(16);
-        rig.commands.saveFile();
-    }
-
-    QCOMPARE(rig.contents("keep.tvm"), old);
-    QCOMPARE(rig.contents("locked/keep.tvm"), old);
-    QCOMPARE(rig.entries(), (QStringList{"keep.tvm", "locked"}));
-    QCOMPARE(QDir(rig.path("locked")).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"keep.tvm"});
-    QCOMPARE(describe(rig.document.editableState()), describe(before));
-    QCOMPARE(rig.fileName(), nameBefore);
-    QVERIFY(rig.document.isModified());
-    QCOMPARE(rig.messages.size(), 1);
-    const QString message = rig.messages.first();
-    QVERIFY2(message.contains(QStringLiteral("に保存できませんでした")), qPrintable(message));
-    QVERIFY2(message.contains(reason), qPrintable(message));
-}
-
-void TestFileCommands::successClearsAnEarlierFailure() {
-    Rig rig;
-    rig.dialog.answers << rig.path("missing.tvm") << rig.path("good.tvm");
-    rig.commands.openFile();
-    QCOMPARE(rig.messages.size(), 1);
-
-    rig.commands.saveFileAs();
-    rig.commands.saveFile();
-    rig.commands.newFile();
-    QCOMPARE(rig.messages.size(), 2);
-    QCOMPARE(rig.messages.last(), QString());
-    QCOMPARE(rig.contents("good.tvm"), kNewProjectFile);
 }
 
 // New, Open and closing the window, with unsaved changes: the question names the project, and

@@ -92,7 +92,9 @@ void TestProjectFormat::readsTheFieldsWhateverTheLayout_data() {
         << QByteArray(f).replace(",", " ,\t").replace("\r\n", "  \r\n\t");
     QTest::newRow("blank lines between") << QByteArray(f).replace("\r\n", "\r\n\r\n \t\n");
     QTest::newRow("no line end after the last field") << f.chopped(2);
-    QTest::newRow("content after the last field") << f + "9,x,\r\n\0junk";
+    // The bytes after the NUL are meant to reach the reader, hence the explicit size.
+    QTest::newRow("content after the last field, a NUL among it")
+        << f + QByteArray("9,x,\r\n\0junk\xff", 12);
     QTest::newRow("leading zeros and minus zero")
         << withField(withField(f, 1, 1, "-0"), 1, 3, "0002");
 }
@@ -168,6 +170,8 @@ void TestProjectFormat::refusesBadFiles_data() {
     QTest::newRow("plus sign") << withField(n, 3, 1, "+1") << P::NotANumber << 3 << 1;
     QTest::newRow("decimal point") << withField(n, 9, 1, "4.0") << P::NotANumber << 9 << 1;
     QTest::newRow("NUL byte") << withField(n, 2, 1, QByteArray("\0", 1)) << P::NotANumber << 2 << 1;
+    QTest::newRow("NUL byte after a digit")
+        << withField(n, 2, 1, QByteArray("1") + '\0' + '1') << P::NotANumber << 2 << 1;
     QTest::newRow("bytes that are not text")
         << withField(n, 1, 1, "\xff\xfe") << P::NotANumber << 1 << 1;
     QTest::newRow("every byte value") << everyByte << P::NotANumber << 1 << 1;

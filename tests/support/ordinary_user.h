@@ -1,0 +1,85 @@
+#pragma once
+// Runs an operation as an ordinary user, for tests of what the system denies. The superuser is
+// denied nothing, so when the tests run as root the operation runs in a child process that first
+// gives up its privileges for those of "nobody"; otherwise in a child process as the test's own
+// user. Its answer comes back through a pipe.
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+#include <cerrno>
+#include <functional>
+#include <optional>
+
+namespace tavimo::test {
+
+// Lets every user enter the folder and read what it lists, so that an ordinary user can reach
+// a fixture made in a folder that only its maker may enter. True on success.
+inline bool openFolderToAll(const QString &folder) {
+    return ::chmod(QFile::encodeName(folder).constData(), 0755) == 0;
+}
+
+// The answer of operation, run in a child process as an ordinary user; nullopt (with a warning
+// saying why) when the child could not become one or did not finish.
+inline std::optional<QByteArray> runAsOrdinaryUser(const std::function<QByteArray()> &operation) {
+    uid_t uid = ::geteuid();
+    gid_t gid = ::getegid();
+    if (uid == 0) {
+        const passwd *nobody = ::getpwnam("nobody");
+        if (nobody == nullptr) {
+            qWarning("runAsOrdinaryUser: the system has no user \"nobody\"");
+            return std::nullopt;
+        }
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+    }
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        // Groups first, then the user: once the user is given up, the rest can no longer be.
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            ::_exit(3);
+        if (::geteuid() == 0 || ::getuid() == 0)
+            ::_exit(4);
+        const QByteArray answer = operation();
+        for (qsizetype at = 0; at < answer.size();) {
+            const ssize_t written =
+                ::write(ends[1], answer.constData() + at, std::size_t(answer.size() - at));
+            if (written <= 0)
+                ::_exit(5);
+            at += written;
+        }
+        ::_exit(0);  // no exit handlers: the parent's objects belong to the parent
+    }
+    ::close(ends[1]);
+    QByteArray answer;
+    char buffer[4096];
+    for (ssize_t count; (count = ::read(ends[0], buffer, sizeof buffer)) != 0;) {
+        if (count > 0)
+            answer.append(buffer, count);
+        else if (errno != EINTR)
+            break;
+    }
+    ::close(ends[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        qWarning("runAsOrdinaryUser: the child did not finish (status %d)", status);
+        return std::nullopt;
+    }
+    return answer;
+}
+
+}  // namespace tavimo::test
