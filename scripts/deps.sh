@@ -12,6 +12,8 @@ packages=(
     qt6-serialport-dev  # Qt SerialPort
     libgl-dev           # OpenGL headers that Qt6Gui's CMake files look for
     fonts-noto-cjk      # a font with the Japanese captions
+    qt6-tools-dev       # Qt's translation tools for CMake
+    qt6-l10n-tools      # lupdate and lrelease
 )
 for option in "$@"; do
     case "$option" in

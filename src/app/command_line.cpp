@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/translation.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
@@ -11,11 +13,11 @@ namespace {
 // The editor's options, for parsing and for --help.
 void describe(QCommandLineParser &parser) {
     parser.setApplicationDescription(
-        QStringLiteral("8×8 のランプボードの模様と条件を作り、シリアルポートで送るエディター"));
+        CommandLine::tr("8×8 のランプボードの模様と条件を作り、シリアルポートで送るエディター"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("起動時に開くプロジェクトファイル"),
+                                 CommandLine::tr("起動時に開くプロジェクトファイル"),
                                  QStringLiteral("[FILE]"));
 }
 
@@ -32,6 +34,7 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[]) {
         return std::nullopt;
     QCoreApplication application(argc, argv);
     nameTheApplication();
+    installTranslation(application);
     QCommandLineParser parser;
     describe(parser);
     // Options of Qt's own, such as -platform, are for the window: they are no mistake here.
@@ -58,7 +61,7 @@ CommandLine::CommandLine(const QStringList &arguments) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         error_ =
-            QStringLiteral("開けるファイルは1つだけです: %1").arg(files.join(QLatin1Char(' ')));
+            CommandLine::tr("開けるファイルは1つだけです: %1").arg(files.join(QLatin1Char(' ')));
         return;
     }
     if (!files.isEmpty())

@@ -6,6 +6,7 @@
 //   CommandLine           the file to open at start, or what is wrong with the line
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -19,6 +20,8 @@ void nameTheApplication();
 std::optional<int> answerWithoutWindow(int argc, char *argv[]);
 
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     // Parses the application's arguments (with Qt's own options taken out).
     explicit CommandLine(const QStringList &arguments);

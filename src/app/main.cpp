@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/system_services.h"
+#include "app/translation.h"
 #include "controls/cell_pictures.h"
 #include "controls/look.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[]) {
 
     QApplication app(argc, argv);
     tavimo::nameTheApplication();
+    tavimo::installTranslation(app);
     const tavimo::CommandLine commandLine(QCoreApplication::arguments());
     if (!commandLine.error().isEmpty()) {
         std::fprintf(stderr, "tavimo-editor: %s\n", qUtf8Printable(commandLine.error()));

@@ -14,7 +14,7 @@ RecentFilesMenu::RecentFilesMenu(QMenu &menu, Preferences &preferences, Handler 
       preferences_(preferences),
       open_(std::move(open)),
       showMessage_(std::move(showMessage)),
-      submenu_(menu.addMenu(QStringLiteral("最近使ったファイル"))) {
+      submenu_(menu.addMenu(tr("最近使ったファイル"))) {
     submenu_->setObjectName(QStringLiteral("recentFiles"));
     rebuild();
 }
@@ -28,7 +28,7 @@ void RecentFilesMenu::choose(const QString &fileName) {
     if (!QFileInfo::exists(fileName)) {
         preferences_.removeRecentFile(fileName);
         rebuild();
-        showMessage_(QStringLiteral("「%1」が見つからないので、最近使ったファイルから外しました。")
+        showMessage_(tr("「%1」が見つからないので、最近使ったファイルから外しました。")
                          .arg(QFileInfo(fileName).fileName()));
         return;
     }

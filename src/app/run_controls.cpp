@@ -15,7 +15,7 @@ namespace tavimo {
 namespace {
 
 QString settledText(qint64 fromStep) {
-    return QStringLiteral("%1 手目から変わりません").arg(fromStep);
+    return RunControls::tr("%1 手目から変わりません").arg(fromStep);
 }
 
 QString answerText(const CycleAnswer &answer) {
@@ -23,27 +23,27 @@ QString answerText(const CycleAnswer &answer) {
         case CycleAnswer::Kind::Repeats:
             if (answer.period == 1)
                 return settledText(answer.start);
-            return QStringLiteral("%1 手目から %2 手ごとにくり返します")
+            return RunControls::tr("%1 手目から %2 手ごとにくり返します")
                 .arg(answer.start)
                 .arg(answer.period);
         case CycleAnswer::Kind::Random:
-            return QStringLiteral("ランダムの動作があるので周期は決まりません");
+            return RunControls::tr("ランダムの動作があるので周期は決まりません");
         case CycleAnswer::Kind::NoRepeat:
-            return QStringLiteral("%1 手以内にはくり返しません").arg(kCycleSearchLimit);
+            return RunControls::tr("%1 手以内にはくり返しません").arg(kCycleSearchLimit);
         case CycleAnswer::Kind::Cancelled:
             break;
     }
-    return QStringLiteral("周期を調べるのを中止しました");
+    return RunControls::tr("周期を調べるのを中止しました");
 }
 
 }  // namespace
 
 RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &window)
     : QObject(&window), document_(document), run_(document, random), search_() {
-    QMenu *menu = window.menuBar()->addMenu(QStringLiteral("実行"));
+    QMenu *menu = window.menuBar()->addMenu(RunControls::tr("実行"));
     menu->setObjectName(QStringLiteral("run"));
 
-    runAction_ = menu->addAction(QStringLiteral("連続実行"));
+    runAction_ = menu->addAction(RunControls::tr("連続実行"));
     runAction_->setObjectName(QStringLiteral("runContinuously"));
     runAction_->setCheckable(true);
     runAction_->setShortcut(QKeySequence(Qt::Key_F5));
@@ -56,11 +56,11 @@ RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &
         run_.start();
     });
 
-    QMenu *speeds = menu->addMenu(QStringLiteral("速度"));
+    QMenu *speeds = menu->addMenu(RunControls::tr("速度"));
     speeds->setObjectName(QStringLiteral("speed"));
     auto *speedGroup = new QActionGroup(speeds);
     for (const int speed : kRunSpeeds) {
-        QAction *item = speeds->addAction(QStringLiteral("%1 手/秒").arg(speed));
+        QAction *item = speeds->addAction(RunControls::tr("%1 手/秒").arg(speed));
         item->setObjectName(memberName("speed", speed));
         item->setCheckable(true);
         item->setChecked(speed == run_.speed());
@@ -68,13 +68,13 @@ RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &
         connect(item, &QAction::triggered, this, [this, speed] { run_.setSpeed(speed); });
     }
 
-    QAction *find = menu->addAction(QStringLiteral("周期を調べる"));
+    QAction *find = menu->addAction(RunControls::tr("周期を調べる"));
     find->setObjectName(QStringLiteral("findCycle"));
     find->setShortcut(QKeySequence(Qt::Key_F6));
     connect(find, &QAction::triggered, this, &RunControls::findCycle);
 
     // Escape answers only while something runs, so that it keeps its meaning elsewhere.
-    stopAction_ = new QAction(QStringLiteral("中止"), &window);
+    stopAction_ = new QAction(RunControls::tr("中止"), &window);
     stopAction_->setObjectName(QStringLiteral("stopRunning"));
     stopAction_->setShortcut(QKeySequence(Qt::Key_Escape));
     stopAction_->setEnabled(false);
@@ -106,7 +106,7 @@ void RunControls::stopAll() {
 
 void RunControls::findCycle() {
     run_.stop();
-    message_->setText(QStringLiteral("周期を調べています…"));
+    message_->setText(RunControls::tr("周期を調べています…"));
     search_.start(document_.project());
 }
 
@@ -118,7 +118,7 @@ void RunControls::onDocumentChanged() {
 }
 
 void RunControls::showStepCount() {
-    stepCount_->setText(QStringLiteral("%1 手目").arg(document_.trialRun().stepCount));
+    stepCount_->setText(RunControls::tr("%1 手目").arg(document_.trialRun().stepCount));
 }
 
 void RunControls::showRunning(bool running) {

@@ -7,17 +7,9 @@
 
 namespace tavimo {
 
-namespace {
-
-QString cellName(int n) {
-    return QStringLiteral("行%1 列%2").arg(n / kBoardSide + 1).arg(n % kBoardSide + 1);
-}
-
-}  // namespace
-
 BoardPanel::BoardPanel(Document &document, const CellPictures &pictures, RandomSource &random,
                        QWidget *parent)
-    : QGroupBox(QStringLiteral("本体"), parent),
+    : QGroupBox(tr("本体"), parent),
       document_(document),
       pictures_(pictures),
       random_(random) {
@@ -39,13 +31,13 @@ BoardPanel::BoardPanel(Document &document, const CellPictures &pictures, RandomS
         void (BoardPanel::*command)();
     };
     const WholeBoardButton buttons[] = {
-        {"Command5", "ランダム", 240, &BoardPanel::drawAtRandom},
-        {"Command2", "すべてOFF(0)", 1200, &BoardPanel::turnAllOff},
-        {"Command3", "すべてON(1)", 2160, &BoardPanel::turnAllOn},
-        {"Command4", "反転", 3120, &BoardPanel::invertAll},
+        {"Command5", QT_TR_NOOP("ランダム"), 240, &BoardPanel::drawAtRandom},
+        {"Command2", QT_TR_NOOP("すべてOFF(0)"), 1200, &BoardPanel::turnAllOff},
+        {"Command3", QT_TR_NOOP("すべてON(1)"), 2160, &BoardPanel::turnAllOn},
+        {"Command4", QT_TR_NOOP("反転"), 3120, &BoardPanel::invertAll},
     };
     for (const WholeBoardButton &b : buttons) {
-        QPushButton *button = makeButton(this, QLatin1String(b.name), QString::fromUtf8(b.caption),
+        QPushButton *button = makeButton(this, QLatin1String(b.name), tr(b.caption),
                                          fromTwips(b.left, 4200, 975, 615));
         connect(button, &QPushButton::clicked, this, b.command);
     }
@@ -58,8 +50,10 @@ void BoardPanel::showCell(int n) {
     const CellPicture picture = CellPictures::forBoard(document_.project().board.at(n));
     QPushButton *cell = cells_[n];
     cell->setIcon(pictures_.icon(picture));
-    cell->setAccessibleName(cellName(n) + (picture == CellPicture::Off ? QStringLiteral(" OFF")
-                                                                       : QStringLiteral(" ON")));
+    const int row = n / kBoardSide + 1;
+    const int column = n % kBoardSide + 1;
+    cell->setAccessibleName(picture == CellPicture::Off ? tr("行%1 列%2 OFF").arg(row).arg(column)
+                                                        : tr("行%1 列%2 ON").arg(row).arg(column));
 }
 
 void BoardPanel::showCells(quint64 cells) {
@@ -69,24 +63,24 @@ void BoardPanel::showCells(quint64 cells) {
 }
 
 void BoardPanel::switchCell(int n) {
-    document_.editBoard(QStringLiteral("マスの切り替え"),
+    document_.editBoard(tr("マスの切り替え"),
                         [n](Board &board) { toggleCell(board, n); });
 }
 
 void BoardPanel::turnAllOff() {
-    document_.editBoard(QStringLiteral("すべてOFF(0)"), [](Board &board) { board.fill(0); });
+    document_.editBoard(tr("すべてOFF(0)"), [](Board &board) { board.fill(0); });
 }
 
 void BoardPanel::turnAllOn() {
-    document_.editBoard(QStringLiteral("すべてON(1)"), [](Board &board) { board.fill(1); });
+    document_.editBoard(tr("すべてON(1)"), [](Board &board) { board.fill(1); });
 }
 
 void BoardPanel::invertAll() {
-    document_.editBoard(QStringLiteral("反転"), [](Board &board) { invertBoard(board); });
+    document_.editBoard(tr("反転"), [](Board &board) { invertBoard(board); });
 }
 
 void BoardPanel::drawAtRandom() {
-    document_.editBoard(QStringLiteral("ランダム"),
+    document_.editBoard(tr("ランダム"),
                         [this](Board &board) { randomizeBoard(board, random_); });
 }
 

@@ -10,29 +10,9 @@
 
 namespace tavimo {
 
-namespace {
-
-QString cellName(int k) {
-    return QStringLiteral("条件 行%1 列%2").arg(k / kPatternSide + 1).arg(k % kPatternSide + 1);
-}
-
-QString pictureName(CellPicture picture) {
-    switch (picture) {
-        case CellPicture::Off:
-            return QStringLiteral(" OFF");
-        case CellPicture::On:
-            return QStringLiteral(" ON");
-        case CellPicture::Any:
-            break;
-    }
-    return QStringLiteral(" 任意");
-}
-
-}  // namespace
-
 ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
                                RandomSource &random, QWidget *parent)
-    : QGroupBox(QStringLiteral("条件"), parent),
+    : QGroupBox(tr("条件"), parent),
       document_(document),
       pictures_(pictures),
       random_(random) {
@@ -40,9 +20,9 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
     setGeometry(fromTwips(4680, 840, 3135, 4335));
     setFace(this, kControlFace);
 
-    QPushButton *previous = makeButton(this, QStringLiteral("Command12"), QStringLiteral("←"),
+    QPushButton *previous = makeButton(this, QStringLiteral("Command12"), tr("←"),
                                        fromTwips(120, 240, 375, 375));
-    previous->setAccessibleName(QStringLiteral("前のページ"));
+    previous->setAccessibleName(tr("前のページ"));
     connect(previous, &QPushButton::clicked, this, &ConditionPanel::goToPreviousPage);
 
     pageIndicator_ = new QLineEdit(this);
@@ -50,12 +30,12 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
     pageIndicator_->setGeometry(fromTwips(600, 240, 735, 375));
     pageIndicator_->setReadOnly(true);
     pageIndicator_->setAlignment(Qt::AlignCenter);
-    pageIndicator_->setAccessibleName(QStringLiteral("ページ"));
+    pageIndicator_->setAccessibleName(tr("ページ"));
     setFace(pageIndicator_, kTextFace);
 
-    QPushButton *next = makeButton(this, QStringLiteral("Command11"), QStringLiteral("→"),
+    QPushButton *next = makeButton(this, QStringLiteral("Command11"), tr("→"),
                                    fromTwips(1440, 240, 375, 375));
-    next->setAccessibleName(QStringLiteral("次のページ"));
+    next->setAccessibleName(tr("次のページ"));
     connect(next, &QPushButton::clicked, this, &ConditionPanel::goToNextPage);
 
     const auto cells =
@@ -73,29 +53,31 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
         Value fill;
     };
     QPushButton *randomPage =
-        makeButton(this, QStringLiteral("Command7"), QStringLiteral("ランダム"),
+        makeButton(this, QStringLiteral("Command7"), tr("ランダム"),
                    fromTwips(1680, 840, 1335, 495));
     connect(randomPage, &QPushButton::clicked, this, &ConditionPanel::drawPageAtRandom);
     const FillButton fills[] = {
-        {"Command8", "すべて0FF(0)", "条件をすべて0FF(0)", 1320, kPatternOff},
-        {"Command9", "すべてON(1)", "条件をすべてON(1)", 1800, kPatternOn},
-        {"Command10", "すべて任意(*)", "条件をすべて任意(*)", 2280, kPatternAny},
+        {"Command8", QT_TR_NOOP("すべて0FF(0)"), QT_TR_NOOP("条件をすべて0FF(0)"), 1320, kPatternOff},
+        {"Command9", QT_TR_NOOP("すべてON(1)"), QT_TR_NOOP("条件をすべてON(1)"), 1800, kPatternOn},
+        {"Command10", QT_TR_NOOP("すべて任意(*)"), QT_TR_NOOP("条件をすべて任意(*)"), 2280,
+         kPatternAny},
     };
     for (const FillButton &b : fills) {
-        QPushButton *button = makeButton(this, QLatin1String(b.name), QString::fromUtf8(b.caption),
+        QPushButton *button = makeButton(this, QLatin1String(b.name), tr(b.caption),
                                          fromTwips(1680, b.top, 1335, 495));
-        const QString edit = QString::fromUtf8(b.edit);
+        const QString edit = tr(b.edit);
         const Value value = b.fill;
         connect(button, &QPushButton::clicked, this,
                 [this, edit, value] { fillPattern(edit, value); });
     }
 
     actionOptions_ = new QButtonGroup(this);
-    const char *actionCaptions[kActionCount] = {"ON(1)", "OFF(0)", "反転", "ランダム",
-                                                "何もしない"};
+    const char *actionCaptions[kActionCount] = {QT_TR_NOOP("ON(1)"), QT_TR_NOOP("OFF(0)"),
+                                                QT_TR_NOOP("反転"), QT_TR_NOOP("ランダム"),
+                                                QT_TR_NOOP("何もしない")};
     for (int i = 0; i < kActionCount; ++i) {
         QRadioButton *option =
-            makeOption(this, memberName("Option3", i), QString::fromUtf8(actionCaptions[i]),
+            makeOption(this, memberName("Option3", i), tr(actionCaptions[i]),
                        fromTwips(120, 2400 + 360 * i, 1455, 375));
         actionOptions_->addButton(option, i);
     }
@@ -124,7 +106,19 @@ void ConditionPanel::showPatternCell(int k) {
     const Pattern &pattern = document_.project().conditions.patterns[document_.session().pageShown];
     const CellPicture picture = CellPictures::forPattern(pattern.at(k));
     cells_[k]->setIcon(pictures_.icon(picture));
-    cells_[k]->setAccessibleName(cellName(k) + pictureName(picture));
+    const int row = k / kPatternSide + 1;
+    const int column = k % kPatternSide + 1;
+    switch (picture) {
+        case CellPicture::Off:
+            cells_[k]->setAccessibleName(tr("条件 行%1 列%2 OFF").arg(row).arg(column));
+            break;
+        case CellPicture::On:
+            cells_[k]->setAccessibleName(tr("条件 行%1 列%2 ON").arg(row).arg(column));
+            break;
+        case CellPicture::Any:
+            cells_[k]->setAccessibleName(tr("条件 行%1 列%2 任意").arg(row).arg(column));
+            break;
+    }
 }
 
 void ConditionPanel::showMode(Mode mode) {
@@ -132,13 +126,13 @@ void ConditionPanel::showMode(Mode mode) {
 }
 
 void ConditionPanel::cyclePatternCellOf(int k) {
-    document_.editShownPage(QStringLiteral("条件のマスの切り替え"),
+    document_.editShownPage(tr("条件のマスの切り替え"),
                             [k](Pattern &pattern, Action &) { cyclePatternCell(pattern, k); });
 }
 
 void ConditionPanel::drawPageAtRandom() {
     document_.editShownPage(
-        QStringLiteral("条件のランダム"),
+        tr("条件のランダム"),
         [this](Pattern &pattern, Action &action) { randomizePage(pattern, action, random_); });
 }
 
@@ -151,7 +145,7 @@ void ConditionPanel::goToNextPage() {
     if (page == 0)
         return;
     if (addsPage(page, document_.project().pageCount))
-        document_.edit(QStringLiteral("ページの追加"),
+        document_.edit(tr("ページの追加"),
                        [page](EditableState &state) { bringPageIntoUse(state, page); });
     else
         document_.showPage(page);
@@ -163,7 +157,7 @@ void ConditionPanel::goToPreviousPage() {
 }
 
 void ConditionPanel::chooseAction(Action action) {
-    document_.editShownPage(QStringLiteral("動作の選択"),
+    document_.editShownPage(tr("動作の選択"),
                             [action](Pattern &, Action &shown) { shown = action; });
 }
 

@@ -19,7 +19,7 @@ QIcon loadPicture(const QString &programDir, const char *fileName, QSize *size, 
     const QImage image = reader.read();
     if (image.isNull()) {
         if (error != nullptr)
-            *error = QStringLiteral("画像ファイル %1 を読み込めません: %2")
+            *error = CellPictures::tr("画像ファイル %1 を読み込めません: %2")
                          .arg(path, reader.errorString());
         return {};
     }
@@ -43,7 +43,7 @@ std::optional<CellPictures> CellPictures::load(const QString &programDir, QStrin
             searched << folder;
     }
     if (error != nullptr)
-        *error = QStringLiteral("%1（%2 も探しました）").arg(firstProblem, searched.join("、"));
+        *error = CellPictures::tr("%1（%2 も探しました）").arg(firstProblem, searched.join("、"));
     return std::nullopt;
 }
 

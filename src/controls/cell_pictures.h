@@ -3,6 +3,7 @@
 // from the program's folder, or from where an installation puts them. Redraws take them from
 // memory, so a picture that goes missing while the editor runs cannot end it.
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QString>
 #include <optional>
@@ -14,6 +15,8 @@ namespace tavimo {
 enum class CellPicture { Off, On, Any };
 
 class CellPictures {
+    Q_DECLARE_TR_FUNCTIONS(CellPictures)
+
 public:
     // Loads the three pictures from the program's folder programDir or, when they are not
     // all there, from share/tavimo-editor beside its bin folder. On failure returns nothing

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -14,29 +15,33 @@ namespace tavimo {
 
 namespace {
 
+struct FileAccess {
+    Q_DECLARE_TR_FUNCTIONS(FileAccess)
+};
+
 QString readDenied() {
-    return QStringLiteral("読み取りが許可されていません");
+    return FileAccess::tr("読み取りが許可されていません");
 }
 
 QString writeDenied() {
-    return QStringLiteral("書き込みが許可されていません");
+    return FileAccess::tr("書き込みが許可されていません");
 }
 
 // What a node of the file system is, when it is not a regular file.
 QString kindOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return QStringLiteral("フォルダー");
+        return FileAccess::tr("フォルダー");
     if (S_ISFIFO(mode))
-        return QStringLiteral("名前付きパイプ");
+        return FileAccess::tr("名前付きパイプ");
     if (S_ISSOCK(mode))
-        return QStringLiteral("ソケット");
+        return FileAccess::tr("ソケット");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("デバイス");
-    return QStringLiteral("特殊なファイル");
+        return FileAccess::tr("デバイス");
+    return FileAccess::tr("特殊なファイル");
 }
 
 QString notAFile(mode_t mode) {
-    return QStringLiteral("ファイルではなく%1です").arg(kindOf(mode));
+    return FileAccess::tr("ファイルではなく%1です").arg(kindOf(mode));
 }
 
 // Why a file could not be found or opened for reading, from the system's error number.
@@ -44,12 +49,12 @@ QString readProblem(int error) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            return QStringLiteral("ファイルが見つかりません");
+            return FileAccess::tr("ファイルが見つかりません");
         case EACCES:
         case EPERM:
             return readDenied();
         default:
-            return QStringLiteral("ファイルを開けません");
+            return FileAccess::tr("ファイルを開けません");
     }
 }
 
@@ -75,7 +80,7 @@ QString sizeText(qint64 bytes) {
     constexpr qint64 kMegabyte = 1024 * 1024;
     if (bytes % kMegabyte == 0)
         return QStringLiteral("%1MB").arg(bytes / kMegabyte);
-    return QStringLiteral("%1 バイト").arg(bytes);
+    return FileAccess::tr("%1 バイト").arg(bytes);
 }
 
 // Whether this process, with its effective user and groups, may write to path.
@@ -112,14 +117,14 @@ FileRead readBounded(const QString &name, qint64 limit) {
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            return {{}, QStringLiteral("読み込みの途中でエラーが起きました")};
+            return {{}, FileAccess::tr("読み込みの途中でエラーが起きました")};
         if (count == 0)
             return {bytes, {}};
         bytes.append(buffer.data(), qsizetype(count));
     }
     return {
         {},
-        QStringLiteral("プロジェクトファイルとしては大きすぎます（%1 まで）").arg(sizeText(limit))};
+        FileAccess::tr("プロジェクトファイルとしては大きすぎます（%1 まで）").arg(sizeText(limit))};
 }
 
 QString saveTargetProblem(const QString &name) {
@@ -127,7 +132,7 @@ QString saveTargetProblem(const QString &name) {
     if (::stat(QFile::encodeName(name).constData(), &info) != 0 || S_ISREG(info.st_mode))
         return {};
     // A save would put a file in its place: a pipe, a device or a folder is never replaced.
-    return QStringLiteral("同じ名前の%1があります").arg(kindOf(info.st_mode));
+    return FileAccess::tr("同じ名前の%1があります").arg(kindOf(info.st_mode));
 }
 
 QString saveOpenProblem(const QString &name) {
@@ -138,14 +143,14 @@ QString saveOpenProblem(const QString &name) {
     if (folderError == EACCES || folderError == EPERM)  // a folder on the way is closed to us
         return writeDenied();
     if (folderError != 0 || !S_ISDIR(info.st_mode))
-        return QStringLiteral("保存先のフォルダーがありません");
+        return FileAccess::tr("保存先のフォルダーがありません");
     // The new file is made beside the old one and then takes its place: both the folder and an
     // old file must admit writing.
     const QByteArray file = QFile::encodeName(target.absoluteFilePath());
     const bool fileExists = ::access(file.constData(), F_OK) == 0;
     if (!isWritableByUs(folder) || (fileExists && !isWritableByUs(file)))
-        return errno == EROFS ? QStringLiteral("保存先は読み取り専用の場所です") : writeDenied();
-    return QStringLiteral("保存先に書き込めません");
+        return errno == EROFS ? FileAccess::tr("保存先は読み取り専用の場所です") : writeDenied();
+    return FileAccess::tr("保存先に書き込めません");
 }
 
 }  // namespace tavimo

@@ -9,6 +9,7 @@
 
 #include "project/file_access.h"
 #include "project/project_format.h"
+#include "project/read_error_text.h"
 
 namespace tavimo {
 
@@ -17,19 +18,23 @@ namespace {
 // The message of a failed Open or save: the file's name and the problem. Both are put in
 // at once, so that a name holding "%2" stays as it is.
 QString openFailure(const QString &name, const QString &problem) {
-    return QStringLiteral("「%1」を開けませんでした：%2").arg(QFileInfo(name).fileName(), problem);
+    return FileCommands::tr("「%1」を開けませんでした：%2").arg(QFileInfo(name).fileName(), problem);
 }
 
 QString saveFailure(const QString &name, const QString &problem, bool existed) {
-    const QString kept = existed ? QStringLiteral("（元のファイルは変わっていません）") : QString();
-    return QStringLiteral("「%1」に保存できませんでした：%2%3")
+    const QString kept = existed ? FileCommands::tr("（元のファイルは変わっていません）") : QString();
+    return FileCommands::tr("「%1」に保存できませんでした：%2%3")
         .arg(QFileInfo(name).fileName(), problem, kept);
 }
 
 }  // namespace
 
+QString projectFileFilter() {
+    return FileCommands::tr("全てのファイル(*.*)") + QStringLiteral(" (*)");
+}
+
 QString projectDisplayName(const QString &fileName) {
-    return fileName.isEmpty() ? QStringLiteral("無題") : QFileInfo(fileName).fileName();
+    return fileName.isEmpty() ? FileCommands::tr("無題") : QFileInfo(fileName).fileName();
 }
 
 void FileCommands::newFile() {
@@ -61,7 +66,7 @@ void FileCommands::open(const QString &name) {
     ProjectReadResult result =
         readProject(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!result.ok())
-        return fail(openFailure(name, QString::fromStdString(result.error.text)));
+        return fail(openFailure(name, readErrorText(result.error)));
     document_.startOver(*result.project, name);
     succeed();
 }
@@ -110,7 +115,7 @@ bool FileCommands::write(const QString &name) {
     const auto size = qint64(bytes.size());
     if (file.write(bytes.data(), size) != size || !file.flush() || !file.commit()) {
         const QString problem =
-            QStringLiteral("書き込みに失敗しました（ディスクの空きが足りない可能性があります）");
+            tr("書き込みに失敗しました（ディスクの空きが足りない可能性があります）");
         fail(saveFailure(name, problem, existed));
         return false;
     }

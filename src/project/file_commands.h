@@ -4,6 +4,7 @@
 // document changes; a save replaces the old file only once the new one is complete; a cancelled
 // dialog changes nothing; failures are told in the message line with the file's name.
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -21,6 +22,8 @@ inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
 QString projectDisplayName(const QString &fileName);
 
 class FileCommands {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+
 public:
     using MessageLine = std::function<void(const QString &text)>;
 

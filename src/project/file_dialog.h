@@ -8,9 +8,7 @@ namespace tavimo {
 
 // The dialog's only filter: described as all files and matching every name, also one with
 // no dot in it ("*.*" would hide those, so the pattern after the description is "*").
-inline QString projectFileFilter() {
-    return QStringLiteral("全てのファイル(*.*) (*)");
-}
+QString projectFileFilter();
 
 class FileDialog {
 public:

@@ -31,23 +31,20 @@ void appendPage(std::string &out, const Pattern &pattern, Value actionField) {
     appendLine(out, std::array{actionField});
 }
 
-// The values a field may hold, with the name the user knows it by.
+// The values a field may hold, and what it is read as.
 struct Limits {
     Value low = std::numeric_limits<Value>::min();
     Value high = std::numeric_limits<Value>::max();
-    const char *name = nullptr;  // null: every 16-bit value is good
+    ProjectField field = ProjectField::Mode;  // unused while every 16-bit value is good
 };
 
 constexpr Limits kAnyValue{};
 constexpr Limits kModeLimits{static_cast<Value>(Mode::Normal), static_cast<Value>(Mode::Life),
-                             "モード"};
-constexpr Limits kPageCountLimits{0, kLastPage, "ページ数"};
-constexpr Limits kPatternLimits{kPatternOff, kPatternAny, "パターンのマス"};
-constexpr Limits kActionLimits{0, kActionCount - 1, "動作"};  // the numbers of the captions
-
-std::string placeOf(const Field &field) {
-    return std::to_string(field.line) + "行目の" + std::to_string(field.position) + "番目";
-}
+                             ProjectField::Mode};
+constexpr Limits kPageCountLimits{0, kLastPage, ProjectField::PageCount};
+constexpr Limits kPatternLimits{kPatternOff, kPatternAny, ProjectField::PatternCell};
+// Action fields carry the numbers of the captions.
+constexpr Limits kActionLimits{0, kActionCount - 1, ProjectField::Action};
 
 // Takes the fields one by one and keeps the first problem met; after a problem every
 // further take fails.
@@ -61,26 +58,26 @@ public:
             return false;
         const Field field = fields_.next();
         if (!field.present)
-            return fail(field, ProjectProblem::EndedEarly,
-                        "ファイルが途中で終わっています（" + placeOf(field) + "の値がありません）");
+            return fail(field, ProjectProblem::EndedEarly);
         if (field.text.empty())
-            return fail(field, ProjectProblem::EmptyField, placeOf(field) + "の値が空です");
+            return fail(field, ProjectProblem::EmptyField);
         Value value = 0;
         switch (parseValue(field.text, value)) {
             case FieldValue::NotANumber:
-                return fail(field, ProjectProblem::NotANumber,
-                            placeOf(field) + "の値が整数ではありません");
+                return fail(field, ProjectProblem::NotANumber);
             case FieldValue::TooLarge:
-                return fail(field, ProjectProblem::TooLarge,
-                            placeOf(field) + "の値が -32768〜32767 の範囲を超えています");
+                return fail(field, ProjectProblem::TooLarge);
             case FieldValue::Number:
                 break;
         }
-        if (value < limits.low || value > limits.high)
-            return fail(field, ProjectProblem::OutOfLimits,
-                        placeOf(field) + "の値 " + std::to_string(value) + " は" + limits.name +
-                            "として使えません（" + std::to_string(limits.low) + "〜" +
-                            std::to_string(limits.high) + "）");
+        if (value < limits.low || value > limits.high) {
+            fail(field, ProjectProblem::OutOfLimits);
+            error_->value = value;
+            error_->field = limits.field;
+            error_->low = limits.low;
+            error_->high = limits.high;
+            return false;
+        }
         out = value;
         return true;
     }
@@ -88,8 +85,11 @@ public:
     const std::optional<ProjectReadError> &error() const { return error_; }
 
 private:
-    bool fail(const Field &field, ProjectProblem problem, std::string text) {
-        error_ = ProjectReadError{problem, field.line, field.position, std::move(text)};
+    bool fail(const Field &field, ProjectProblem problem) {
+        error_ = ProjectReadError{};
+        error_->problem = problem;
+        error_->line = field.line;
+        error_->position = field.position;
         return false;
     }
 

@@ -23,11 +23,21 @@ enum class ProjectProblem {
 };
 
 // Where and why a project file could not be read.
+// What a field with limits is read as.
+enum class ProjectField { Mode, PageCount, PatternCell, Action };
+
+// Where and why a project file could not be read; project/read_error_text.h puts it in words.
 struct ProjectReadError {
     ProjectProblem problem = ProjectProblem::EndedEarly;
     int line = 1;      // line of the field, counted from 1
     int position = 1;  // position of the field on its line, counted from 1
-    std::string text;  // the reason in Japanese (UTF-8), naming the line and the position
+    // OutOfLimits only: the value, what it was read as, and the values that field may hold.
+    Value value = 0;
+    ProjectField field = ProjectField::Mode;
+    Value low = 0;
+    Value high = 0;
+
+    friend bool operator==(const ProjectReadError &, const ProjectReadError &) = default;
 };
 
 // Either the project read from a file or the reason the file was refused.

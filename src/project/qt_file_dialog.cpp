@@ -10,13 +10,13 @@ QFileDialog::Options QtFileDialog::options() {
 
 QString QtFileDialog::askOpen(const QString &filter) {
     return remember(QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                                 QStringLiteral("開く"), lastChosen_, filter,
+                                                 tr("開く"), lastChosen_, filter,
                                                  nullptr, options()));
 }
 
 QString QtFileDialog::askSave(const QString &filter) {
     return remember(QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                                 QStringLiteral("名前をつけて保存"), lastChosen_,
+                                                 tr("名前をつけて保存"), lastChosen_,
                                                  filter, nullptr, options()));
 }
 

@@ -2,6 +2,7 @@
 // The file dialog of the desktop, opened over the active window. It starts at the file last
 // chosen in it.
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QString>
 
@@ -10,6 +11,8 @@
 namespace tavimo {
 
 class QtFileDialog final : public FileDialog {
+    Q_DECLARE_TR_FUNCTIONS(QtFileDialog)
+
 public:
     // The options every showing uses: the filter list shows descriptions only.
     static QFileDialog::Options options();

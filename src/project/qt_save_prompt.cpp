@@ -8,12 +8,12 @@ namespace tavimo {
 
 SaveAnswer QtSavePrompt::askToSave(const QString &projectName) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tavimo editer"),
-                    saveQuestion(projectName), QMessageBox::NoButton, QApplication::activeWindow());
+                    tr("「%1」への変更を保存しますか？").arg(projectName), QMessageBox::NoButton, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("savePrompt"));
-    QPushButton *save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton *save = box.addButton(tr("保存"), QMessageBox::AcceptRole);
     QPushButton *discard =
-        box.addButton(QStringLiteral("保存しない"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+        box.addButton(tr("保存しない"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("キャンセル"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

@@ -7,11 +7,6 @@ namespace tavimo {
 
 enum class SaveAnswer { Save, Discard, Cancel };
 
-// The question for the project called projectName: 「name」への変更を保存しますか？
-inline QString saveQuestion(const QString &projectName) {
-    return QStringLiteral("「%1」への変更を保存しますか？").arg(projectName);
-}
-
 class SavePrompt {
 public:
     virtual ~SavePrompt() = default;

@@ -23,7 +23,7 @@ ContinuousRun::ContinuousRun(Document &document, RandomSource &random, QObject *
 void ContinuousRun::start() {
     if (isRunning())
         return;
-    document_.startLiveEdit(QStringLiteral("連続実行"));
+    document_.startLiveEdit(tr("連続実行"));
     timer_.start();
     emit runningChanged(true);
     runStep();

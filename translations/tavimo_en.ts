@@ -1,0 +1,423 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja_JP">
+<context>
+    <name>CellPictures</name>
+    <message>
+        <source>画像ファイル %1 を読み込めません: %2</source>
+        <translation>Cannot read the picture file %1: %2</translation>
+    </message>
+    <message>
+        <source>%1（%2 も探しました）</source>
+        <translation>%1 (also looked in %2)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>8×8 のランプボードの模様と条件を作り、シリアルポートで送るエディター</source>
+        <translation>An editor of patterns and rules for an 8×8 lamp board, which it sends over a serial port</translation>
+    </message>
+    <message>
+        <source>起動時に開くプロジェクトファイル</source>
+        <translation>The project file to open at start</translation>
+    </message>
+    <message>
+        <source>開けるファイルは1つだけです: %1</source>
+        <translation>Only one file can be opened: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>読み取りが許可されていません</source>
+        <translation>reading is not permitted</translation>
+    </message>
+    <message>
+        <source>書き込みが許可されていません</source>
+        <translation>writing is not permitted</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>名前付きパイプ</source>
+        <translation>named pipe</translation>
+    </message>
+    <message>
+        <source>ソケット</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>デバイス</source>
+        <translation>device</translation>
+    </message>
+    <message>
+        <source>特殊なファイル</source>
+        <translation>special file</translation>
+    </message>
+    <message>
+        <source>ファイルではなく%1です</source>
+        <translation>it is a %1, not a file</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>%1 バイト</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>読み込みの途中でエラーが起きました</source>
+        <translation>an error occurred while reading</translation>
+    </message>
+    <message>
+        <source>プロジェクトファイルとしては大きすぎます（%1 まで）</source>
+        <translation>too large for a project file (%1 at most)</translation>
+    </message>
+    <message>
+        <source>同じ名前の%1があります</source>
+        <translation>a %1 of that name is in the way</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダーがありません</source>
+        <translation>the folder to save in does not exist</translation>
+    </message>
+    <message>
+        <source>保存先は読み取り専用の場所です</source>
+        <translation>the place to save in is read-only</translation>
+    </message>
+    <message>
+        <source>保存先に書き込めません</source>
+        <translation>the place to save in cannot be written</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>「%1」を開けませんでした：%2</source>
+        <translation>Could not open "%1": %2</translation>
+    </message>
+    <message>
+        <source>（元のファイルは変わっていません）</source>
+        <translation> (the old file is unchanged)</translation>
+    </message>
+    <message>
+        <source>「%1」に保存できませんでした：%2%3</source>
+        <translation>Could not save to "%1": %2%3</translation>
+    </message>
+    <message>
+        <source>全てのファイル(*.*)</source>
+        <translation>All files(*.*)</translation>
+    </message>
+    <message>
+        <source>無題</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>書き込みに失敗しました（ディスクの空きが足りない可能性があります）</source>
+        <translation>writing failed (the disk may be full)</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialog</name>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>名前をつけて保存</source>
+        <translation>Save As</translation>
+    </message>
+</context>
+<context>
+    <name>QtSavePrompt</name>
+    <message>
+        <source>「%1」への変更を保存しますか？</source>
+        <translation>Save the changes to "%1"?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>Don't Save</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ReadErrorText</name>
+    <message>
+        <source>モード</source>
+        <translation>a mode</translation>
+    </message>
+    <message>
+        <source>ページ数</source>
+        <translation>a page count</translation>
+    </message>
+    <message>
+        <source>パターンのマス</source>
+        <translation>a pattern cell</translation>
+    </message>
+    <message>
+        <source>動作</source>
+        <translation>an action</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で終わっています（%1行目の%2番目の値がありません）</source>
+        <translation>the file ends early (line %1 has no field %2)</translation>
+    </message>
+    <message>
+        <source>%1行目の%2番目の値が空です</source>
+        <translation>field %2 of line %1 is empty</translation>
+    </message>
+    <message>
+        <source>%1行目の%2番目の値が整数ではありません</source>
+        <translation>field %2 of line %1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1行目の%2番目の値が -32768〜32767 の範囲を超えています</source>
+        <translation>field %2 of line %1 lies outside -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>%1行目の%2番目の値 %3 は%4として使えません（%5〜%6）</source>
+        <translation>the value %3 of field %2 of line %1 cannot be %4 (%5 to %6)</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::BoardPanel</name>
+    <message>
+        <source>本体</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>ランダム</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>すべてOFF(0)</source>
+        <translation>All OFF(0)</translation>
+    </message>
+    <message>
+        <source>すべてON(1)</source>
+        <translation>All ON(1)</translation>
+    </message>
+    <message>
+        <source>反転</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>行%1 列%2 OFF</source>
+        <translation>Row %1 column %2 OFF</translation>
+    </message>
+    <message>
+        <source>行%1 列%2 ON</source>
+        <translation>Row %1 column %2 ON</translation>
+    </message>
+    <message>
+        <source>マスの切り替え</source>
+        <translation>Cell</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::ConditionPanel</name>
+    <message>
+        <source>条件</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>前のページ</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>ページ</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>次のページ</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>ランダム</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>すべて0FF(0)</source>
+        <translation>All OFF(0)</translation>
+    </message>
+    <message>
+        <source>条件をすべて0FF(0)</source>
+        <translation>Pattern all OFF(0)</translation>
+    </message>
+    <message>
+        <source>すべてON(1)</source>
+        <translation>All ON(1)</translation>
+    </message>
+    <message>
+        <source>条件をすべてON(1)</source>
+        <translation>Pattern all ON(1)</translation>
+    </message>
+    <message>
+        <source>すべて任意(*)</source>
+        <translation>All any(*)</translation>
+    </message>
+    <message>
+        <source>条件をすべて任意(*)</source>
+        <translation>Pattern all any(*)</translation>
+    </message>
+    <message>
+        <source>ON(1)</source>
+        <translation>ON(1)</translation>
+    </message>
+    <message>
+        <source>OFF(0)</source>
+        <translation>OFF(0)</translation>
+    </message>
+    <message>
+        <source>反転</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>何もしない</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>条件 行%1 列%2 OFF</source>
+        <translation>Pattern row %1 column %2 OFF</translation>
+    </message>
+    <message>
+        <source>条件 行%1 列%2 ON</source>
+        <translation>Pattern row %1 column %2 ON</translation>
+    </message>
+    <message>
+        <source>条件 行%1 列%2 任意</source>
+        <translation>Pattern row %1 column %2 any</translation>
+    </message>
+    <message>
+        <source>条件のマスの切り替え</source>
+        <translation>Pattern cell</translation>
+    </message>
+    <message>
+        <source>条件のランダム</source>
+        <translation>Random pattern</translation>
+    </message>
+    <message>
+        <source>ページの追加</source>
+        <translation>New page</translation>
+    </message>
+    <message>
+        <source>動作の選択</source>
+        <translation>Action</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::ContinuousRun</name>
+    <message>
+        <source>連続実行</source>
+        <translation>Run</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::ModeChoice</name>
+    <message>
+        <source>通常モード</source>
+        <translation>Normal mode</translation>
+    </message>
+    <message>
+        <source>ライフゲームモード</source>
+        <translation>Life game mode</translation>
+    </message>
+    <message>
+        <source>ライフゲームモードに切り替え</source>
+        <translation>Life game mode</translation>
+    </message>
+    <message>
+        <source>通常モードに切り替え</source>
+        <translation>Normal mode</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::RecentFilesMenu</name>
+    <message>
+        <source>最近使ったファイル</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>「%1」が見つからないので、最近使ったファイルから外しました。</source>
+        <translation>"%1" no longer exists, so it was taken off the recent files.</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::RunControls</name>
+    <message>
+        <source>%1 手目から変わりません</source>
+        <translation>No change from step %1 on</translation>
+    </message>
+    <message>
+        <source>%1 手目から %2 手ごとにくり返します</source>
+        <translation>From step %1 on, repeats every %2 steps</translation>
+    </message>
+    <message>
+        <source>ランダムの動作があるので周期は決まりません</source>
+        <translation>A random action is in use: there is no fixed loop</translation>
+    </message>
+    <message>
+        <source>%1 手以内にはくり返しません</source>
+        <translation>No repeat within %1 steps</translation>
+    </message>
+    <message>
+        <source>周期を調べるのを中止しました</source>
+        <translation>Stopped looking for the loop</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>連続実行</source>
+        <translation>Run Continuously</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>%1 手/秒</source>
+        <translation>%1 steps/s</translation>
+    </message>
+    <message>
+        <source>周期を調べる</source>
+        <translation>Find the Loop</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>周期を調べています…</source>
+        <translation>Looking for the loop…</translation>
+    </message>
+    <message>
+        <source>%1 手目</source>
+        <translation>Step %1</translation>
+    </message>
+</context>
+</TS>
