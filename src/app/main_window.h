@@ -2,9 +2,9 @@
 // The window "Tavimo editer" (Form1). It owns the document for as long as it lives, places the
 // two panels and the controls that sit on the window itself, and wires them together:
 //
-//   menus           ファイル (the file commands), 編集 (undo, redo), ポート番号 (the port)
+//   menus           ファイル (the file commands), 編集 (undo, redo), ポート番号 (LinkControls)
 //   trial buttons   runTrialStep, restoreBoard
-//   link buttons    transferToDevice, readFromDevice, and what the device sends back
+//   link buttons    LinkControls: transfer, read-in, progress and cancel
 //   title           the project's name and its modified marker
 //   closing         asks before unsaved changes are lost
 //
@@ -12,7 +12,6 @@
 // announcements.
 
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
 #include "controls/cell_pictures.h"
@@ -23,13 +22,13 @@
 #include "project/save_prompt.h"
 
 class QCloseEvent;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace tavimo {
 
 class FileCommands;
+class LinkControls;
 
 // What the window uses of the outside world; tests hand in their own.
 struct WindowServices {
@@ -61,16 +60,9 @@ private:
 
     void runTrialStep();
     void restoreBoard();
-    void transferToDevice();
-    void readFromDevice();
-    void takeDeviceContent(const DeviceContent &content);
 
     void showMessage(const QString &text);
     void showTitle();
-    void showPort(int portNumber);
-    // While the device is being talked to, no second operation and no port change can start.
-    void showLinkBusy(bool busy);
-    void describePorts();
 
     Document document_;
     const CellPictures &pictures_;
@@ -79,8 +71,7 @@ private:
     QPlainTextEdit *messageLine_ = nullptr;
     QPushButton *transferButton_ = nullptr;
     QPushButton *readInButton_ = nullptr;
-    QMenu *portMenu_ = nullptr;
-    std::array<QAction *, kPortCount + 1> portActions_{};  // [1..9]
+    LinkControls *link_ = nullptr;
 };
 
 }  // namespace tavimo

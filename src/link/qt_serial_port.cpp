@@ -66,13 +66,21 @@ QString QtSerialPort::open(const QString &devicePath) {
 }
 
 QString QtSerialPort::write(const QByteArray &bytes) {
-    if (port_.write(bytes) == bytes.size())
-        return {};
-    return failureReason(QSerialPort::WriteError, port_.errorString());
+    if (port_.write(bytes) != bytes.size())
+        return failureReason(QSerialPort::WriteError, port_.errorString());
+    // The port would otherwise send only on its next turn of the event loop; the device is
+    // waiting for these bytes now.
+    port_.flush();
+    return {};
 }
 
 QByteArray QtSerialPort::readAll() {
     return port_.readAll();
+}
+
+void QtSerialPort::discardInput() {
+    if (port_.isOpen())
+        port_.clear(QSerialPort::Input);
 }
 
 void QtSerialPort::close() {
