@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,6 +13,7 @@
 #include <QScreen>
 #include <functional>
 
+#include "app/link_controls.h"
 #include "app/recent_files_menu.h"
 #include "app/run_controls.h"
 #include "board/board_panel.h"
@@ -69,11 +69,6 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     : QMainWindow(parent), pictures_(pictures), services_(std::move(services)) {
     files_ = std::make_unique<FileCommands>(document_, *services_.fileDialog, *services_.savePrompt,
                                             [this](const QString &text) { showMessage(text); });
-    DeviceLink *link = services_.link.get();
-    connect(link, &DeviceLink::busyChanged, this, &MainWindow::showLinkBusy);
-    connect(link, &DeviceLink::messageChanged, this, &MainWindow::showMessage);
-    connect(link, &DeviceLink::contentRead, this, &MainWindow::takeDeviceContent);
-
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     connect(&document_, &Document::fileNameChanged, this, &MainWindow::showTitle);
@@ -132,10 +127,8 @@ void MainWindow::buildControls() {
     connect(back, &QPushButton::clicked, this, &MainWindow::restoreBoard);
     transferButton_ = makeButton(client, QStringLiteral("Command15"), QStringLiteral("データ転送"),
                                  fromTwips(4680, 6120, 1455, 615));
-    connect(transferButton_, &QPushButton::clicked, this, &MainWindow::transferToDevice);
     readInButton_ = makeButton(client, QStringLiteral("Command16"),
                                QStringLiteral("データ読み込み"), fromTwips(6240, 6120, 1575, 615));
-    connect(readInButton_, &QPushButton::clicked, this, &MainWindow::readFromDevice);
 
     messageLine_ = new QPlainTextEdit(client);
     messageLine_->setObjectName(QStringLiteral("Text1"));
@@ -205,24 +198,15 @@ void MainWindow::showHistory() {
 }
 
 void MainWindow::buildPortMenu() {
-    portMenu_ = menuBar()->addMenu(QStringLiteral("ポート番号"));
-    portMenu_->setObjectName(QStringLiteral("portnum"));
-    portMenu_->setToolTipsVisible(true);
-    auto *ports = new QActionGroup(this);
-    ports->setExclusive(true);
-    for (int i = 1; i <= kPortCount; ++i) {
-        QAction *port = portMenu_->addAction(QStringLiteral("COM%1").arg(i));
-        port->setObjectName(memberName("com", i));
-        port->setCheckable(true);
-        ports->addAction(port);
-        connect(port, &QAction::triggered, this, [this, i] { document_.choosePort(i); });
-        portActions_[i] = port;
-    }
-    connect(&document_, &Document::portChanged, this, &MainWindow::showPort);
-    showPort(document_.session().portNumber);
-    // Ports come and go (a USB adapter is plugged in): describe them as the menu opens. Not
-    // before: the system's list of ports is slow to read, and nobody sees it until then.
-    connect(portMenu_, &QMenu::aboutToShow, this, &MainWindow::describePorts);
+    link_ = new LinkControls(
+        document_, *services_.link, transferButton_, readInButton_, menuBar(),
+        [this](const QString &text) { showMessage(text); }, this);
+    // A link operation stops a run or a search first, and has Escape to itself while it works.
+    connect(services_.link.get(), &DeviceLink::busyChanged, this, [this](bool busy) {
+        if (busy)
+            runControls_->stopAll();
+        runControls_->leaveEscapeToLink(busy);
+    });
 }
 
 void MainWindow::buildHelpMenu() {
@@ -267,21 +251,6 @@ void MainWindow::restoreBoard() {
     });
 }
 
-void MainWindow::transferToDevice() {
-    runControls_->stopAll();
-    services_.link->startTransfer(document_.project(), document_.session().portNumber);
-}
-
-void MainWindow::readFromDevice() {
-    runControls_->stopAll();
-    services_.link->startReadIn(document_.session().portNumber);
-}
-
-void MainWindow::takeDeviceContent(const DeviceContent &content) {
-    document_.edit(QStringLiteral("データ読み込み"),
-                   [&content](EditableState &state) { applyDeviceContent(state, content); });
-}
-
 void MainWindow::showMessage(const QString &text) {
     messageLine_->setPlainText(text);
 }
@@ -291,22 +260,6 @@ void MainWindow::showTitle() {
     QString name = projectDisplayName(document_.session().fileName);
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(name + QStringLiteral("[*] - Tavimo editer"));
-}
-
-void MainWindow::showPort(int portNumber) {
-    for (int i = 1; i <= kPortCount; ++i)
-        portActions_[i]->setChecked(i == portNumber);
-}
-
-void MainWindow::showLinkBusy(bool busy) {
-    transferButton_->setEnabled(!busy);
-    readInButton_->setEnabled(!busy);
-    portMenu_->setEnabled(!busy);
-}
-
-void MainWindow::describePorts() {
-    for (int i = 1; i <= kPortCount; ++i)
-        portActions_[i]->setToolTip(services_.link->resolver().describe(i));
 }
 
 }  // namespace tavimo

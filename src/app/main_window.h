@@ -3,9 +3,9 @@
 // two panels and the controls that sit on the window itself, and wires them together:
 //
 //   menus           ファイル (the file commands, the recent files), 編集 (undo, redo), 実行 and
-//                   the status bar (RunControls), ポート番号 (the port), ヘルプ (about)
+//                   the status bar (RunControls), ポート番号 (LinkControls), ヘルプ (about)
 //   trial buttons   runTrialStep, restoreBoard
-//   link buttons    transferToDevice, readFromDevice, and what the device sends back
+//   link buttons    LinkControls: transfer, read-in, progress and cancel
 //   title           the project's name and its modified marker
 //   closing         asks before unsaved changes are lost
 //   preferences     the port, the folder of the files, the window's place and the recent
@@ -15,7 +15,6 @@
 // announcements.
 
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
 #include "app/preferences.h"
@@ -27,13 +26,13 @@
 #include "project/save_prompt.h"
 
 class QCloseEvent;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace tavimo {
 
 class FileCommands;
+class LinkControls;
 class RecentFilesMenu;
 class RunControls;
 
@@ -75,16 +74,9 @@ private:
 
     void runTrialStep();
     void restoreBoard();
-    void transferToDevice();
-    void readFromDevice();
-    void takeDeviceContent(const DeviceContent &content);
 
     void showMessage(const QString &text);
     void showTitle();
-    void showPort(int portNumber);
-    // While the device is being talked to, no second operation and no port change can start.
-    void showLinkBusy(bool busy);
-    void describePorts();
 
     Document document_;
     const CellPictures &pictures_;
@@ -97,8 +89,7 @@ private:
     QPlainTextEdit *messageLine_ = nullptr;
     QPushButton *transferButton_ = nullptr;
     QPushButton *readInButton_ = nullptr;
-    QMenu *portMenu_ = nullptr;
-    std::array<QAction *, kPortCount + 1> portActions_{};  // [1..9]
+    LinkControls *link_ = nullptr;
 };
 
 }  // namespace tavimo

@@ -104,6 +104,11 @@ void RunControls::stopAll() {
     search_.cancel();
 }
 
+void RunControls::leaveEscapeToLink(bool linkBusy) {
+    escapeTaken_ = linkBusy;
+    showBusy();
+}
+
 void RunControls::findCycle() {
     run_.stop();
     message_->setText(RunControls::tr("周期を調べています…"));
@@ -135,7 +140,8 @@ void RunControls::showAnswer(const CycleAnswer &answer) {
 }
 
 void RunControls::showBusy() {
-    stopAction_->setEnabled(run_.isRunning() || search_.isRunning());
+    // Two actions on one key would both go quiet; only one holds Escape at a time.
+    stopAction_->setEnabled((run_.isRunning() || search_.isRunning()) && !escapeTaken_);
 }
 
 }  // namespace tavimo

@@ -25,6 +25,8 @@ public:
 
     // Stops a run and a search under way, as a file command or a link operation does first.
     void stopAll();
+    // While the link works, Escape stops it, not a run or a search started meanwhile.
+    void leaveEscapeToLink(bool linkBusy);
 
 private:
     void findCycle();
@@ -42,6 +44,7 @@ private:
     QAction *stopAction_ = nullptr;
     QLabel *stepCount_ = nullptr;
     QLabel *message_ = nullptr;
+    bool escapeTaken_ = false;  // the link has Escape to itself
 };
 
 }  // namespace tavimo

@@ -9,10 +9,7 @@ namespace tavimo {
 
 BoardPanel::BoardPanel(Document &document, const CellPictures &pictures, RandomSource &random,
                        QWidget *parent)
-    : QGroupBox(tr("本体"), parent),
-      document_(document),
-      pictures_(pictures),
-      random_(random) {
+    : QGroupBox(tr("本体"), parent), document_(document), pictures_(pictures), random_(random) {
     setObjectName(QStringLiteral("Frame1"));
     setGeometry(fromTwips(120, 840, 4335, 5055));
     setFace(this, kControlFace);
@@ -63,8 +60,7 @@ void BoardPanel::showCells(quint64 cells) {
 }
 
 void BoardPanel::switchCell(int n) {
-    document_.editBoard(tr("マスの切り替え"),
-                        [n](Board &board) { toggleCell(board, n); });
+    document_.editBoard(tr("マスの切り替え"), [n](Board &board) { toggleCell(board, n); });
 }
 
 void BoardPanel::turnAllOff() {
@@ -80,8 +76,7 @@ void BoardPanel::invertAll() {
 }
 
 void BoardPanel::drawAtRandom() {
-    document_.editBoard(tr("ランダム"),
-                        [this](Board &board) { randomizeBoard(board, random_); });
+    document_.editBoard(tr("ランダム"), [this](Board &board) { randomizeBoard(board, random_); });
 }
 
 }  // namespace tavimo

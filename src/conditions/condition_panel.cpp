@@ -12,16 +12,13 @@ namespace tavimo {
 
 ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
                                RandomSource &random, QWidget *parent)
-    : QGroupBox(tr("条件"), parent),
-      document_(document),
-      pictures_(pictures),
-      random_(random) {
+    : QGroupBox(tr("条件"), parent), document_(document), pictures_(pictures), random_(random) {
     setObjectName(QStringLiteral("Frame2"));
     setGeometry(fromTwips(4680, 840, 3135, 4335));
     setFace(this, kControlFace);
 
-    QPushButton *previous = makeButton(this, QStringLiteral("Command12"), tr("←"),
-                                       fromTwips(120, 240, 375, 375));
+    QPushButton *previous =
+        makeButton(this, QStringLiteral("Command12"), tr("←"), fromTwips(120, 240, 375, 375));
     previous->setAccessibleName(tr("前のページ"));
     connect(previous, &QPushButton::clicked, this, &ConditionPanel::goToPreviousPage);
 
@@ -33,8 +30,8 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
     pageIndicator_->setAccessibleName(tr("ページ"));
     setFace(pageIndicator_, kTextFace);
 
-    QPushButton *next = makeButton(this, QStringLiteral("Command11"), tr("→"),
-                                   fromTwips(1440, 240, 375, 375));
+    QPushButton *next =
+        makeButton(this, QStringLiteral("Command11"), tr("→"), fromTwips(1440, 240, 375, 375));
     next->setAccessibleName(tr("次のページ"));
     connect(next, &QPushButton::clicked, this, &ConditionPanel::goToNextPage);
 
@@ -52,12 +49,12 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
         int top;
         Value fill;
     };
-    QPushButton *randomPage =
-        makeButton(this, QStringLiteral("Command7"), tr("ランダム"),
-                   fromTwips(1680, 840, 1335, 495));
+    QPushButton *randomPage = makeButton(this, QStringLiteral("Command7"), tr("ランダム"),
+                                         fromTwips(1680, 840, 1335, 495));
     connect(randomPage, &QPushButton::clicked, this, &ConditionPanel::drawPageAtRandom);
     const FillButton fills[] = {
-        {"Command8", QT_TR_NOOP("すべて0FF(0)"), QT_TR_NOOP("条件をすべて0FF(0)"), 1320, kPatternOff},
+        {"Command8", QT_TR_NOOP("すべて0FF(0)"), QT_TR_NOOP("条件をすべて0FF(0)"), 1320,
+         kPatternOff},
         {"Command9", QT_TR_NOOP("すべてON(1)"), QT_TR_NOOP("条件をすべてON(1)"), 1800, kPatternOn},
         {"Command10", QT_TR_NOOP("すべて任意(*)"), QT_TR_NOOP("条件をすべて任意(*)"), 2280,
          kPatternAny},
@@ -76,9 +73,8 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
                                                 QT_TR_NOOP("反転"), QT_TR_NOOP("ランダム"),
                                                 QT_TR_NOOP("何もしない")};
     for (int i = 0; i < kActionCount; ++i) {
-        QRadioButton *option =
-            makeOption(this, memberName("Option3", i), tr(actionCaptions[i]),
-                       fromTwips(120, 2400 + 360 * i, 1455, 375));
+        QRadioButton *option = makeOption(this, memberName("Option3", i), tr(actionCaptions[i]),
+                                          fromTwips(120, 2400 + 360 * i, 1455, 375));
         actionOptions_->addButton(option, i);
     }
     connect(actionOptions_, &QButtonGroup::idToggled, this, [this](int i, bool checked) {
@@ -131,9 +127,9 @@ void ConditionPanel::cyclePatternCellOf(int k) {
 }
 
 void ConditionPanel::drawPageAtRandom() {
-    document_.editShownPage(
-        tr("条件のランダム"),
-        [this](Pattern &pattern, Action &action) { randomizePage(pattern, action, random_); });
+    document_.editShownPage(tr("条件のランダム"), [this](Pattern &pattern, Action &action) {
+        randomizePage(pattern, action, random_);
+    });
 }
 
 void ConditionPanel::fillPattern(const QString &name, Value value) {

@@ -12,10 +12,9 @@ ModeChoice::ModeChoice(Document &document, QWidget *parent)
     options_->addButton(makeOption(parent, memberName("Option1", 0), tr("通常モード"),
                                    fromTwips(360, 120, 1215, 375)),
                         static_cast<int>(Mode::Normal));
-    options_->addButton(
-        makeOption(parent, memberName("Option1", 1), tr("ライフゲームモード"),
-                   fromTwips(1800, 120, 1815, 375)),
-        static_cast<int>(Mode::Life));
+    options_->addButton(makeOption(parent, memberName("Option1", 1), tr("ライフゲームモード"),
+                                   fromTwips(1800, 120, 1815, 375)),
+                        static_cast<int>(Mode::Life));
     connect(options_, &QButtonGroup::idToggled, this, [this](int i, bool checked) {
         if (checked)
             chooseMode(static_cast<Mode>(i));
@@ -29,8 +28,8 @@ void ModeChoice::showMode(Mode mode) {
 }
 
 void ModeChoice::chooseMode(Mode mode) {
-    const QString name = mode == Mode::Life ? tr("ライフゲームモードに切り替え")
-                                            : tr("通常モードに切り替え");
+    const QString name =
+        mode == Mode::Life ? tr("ライフゲームモードに切り替え") : tr("通常モードに切り替え");
     document_.edit(name, [mode](EditableState &state) { state.project.mode = mode; });
 }
 

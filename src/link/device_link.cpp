@@ -27,10 +27,11 @@ DeviceLink::DeviceLink(const PortFactory &makePort, PortResolver resolver, LinkL
     setUpTimer(ackTimer_, "ackTimer", limits_.ackTimeoutMs);
     setUpTimer(timer1_, "Timer1", limits_.passMs);
     setUpTimer(replyTimer_, "replyTimer", limits_.replyLimitMs);
+    setUpTimer(settleTimer_, "settleTimer", limits_.passMs);
     connect(&ackTimer_, &QTimer::timeout, this, &DeviceLink::onAckTimeout);
     connect(&timer1_, &QTimer::timeout, this, &DeviceLink::onPassEnd);
-    connect(&replyTimer_, &QTimer::timeout, this,
-            [this] { finish(QString::fromUtf8(kReadFailedText)); });
+    connect(&replyTimer_, &QTimer::timeout, this, [this] { judgeReply(true); });
+    connect(&settleTimer_, &QTimer::timeout, this, [this] { judgeReply(true); });
     connect(port_.get(), &SerialPort::readyRead, this, &DeviceLink::onReadyRead);
     connect(port_.get(), &SerialPort::errorOccurred, this, &DeviceLink::onPortError);
 }
@@ -61,6 +62,8 @@ void DeviceLink::startTransfer(const Project &project, int portNumber) {
     nextUnit_ = 0;
     closingAckPending_ = message_.closingAck;
     sendUnit();
+    if (isBusy())
+        emit messageChanged(transferProgressText(0, static_cast<int>(message_.units.size())));
 }
 
 void DeviceLink::startReadIn(int portNumber) {
@@ -70,14 +73,22 @@ void DeviceLink::startReadIn(int portNumber) {
         return;
     step_ = Step::ReadPasses;
     passes_ = 0;
-    reply_.clear();
+    readings_ = ReplyReadings();
+    emit messageChanged(QString::fromUtf8(kReadingText));
+    port_->discardInput();  // whatever came since the port opened is no answer to this request
     if (!writeAll(QByteArrayLiteral("00")))  // the request
         return;
     timer1_.start();
 }
 
+void DeviceLink::cancel() {
+    if (isBusy())
+        finish(QString::fromUtf8(kCancelledText));
+}
+
 // Marks the link busy and empties the message line; with needsPort, resolves and opens the
-// port. False when the operation has ended already (no device, or the port did not open).
+// port and throws away what waits in it. False when the operation has ended already (no
+// device, or the port did not open).
 bool DeviceLink::begin(Operation operation, int portNumber, bool needsPort) {
     operation_ = operation;
     step_ = Step::Starting;
@@ -98,6 +109,7 @@ bool DeviceLink::begin(Operation operation, int portNumber, bool needsPort) {
         finish(openFailedText(portNumber, devicePath_, reason));
         return false;
     }
+    port_->discardInput();  // a late answer to an earlier operation is no answer to this one
     return true;
 }
 
@@ -107,10 +119,11 @@ void DeviceLink::finish(const QString &text, const std::optional<DeviceContent> 
     ackTimer_.stop();
     timer1_.stop();
     replyTimer_.stop();
+    settleTimer_.stop();
     port_->close();
     step_ = Step::Idle;
     message_ = TransferMessage();
-    reply_.clear();
+    readings_ = ReplyReadings();
     if (content)
         emit contentRead(*content);
     emit messageChanged(text);
@@ -138,29 +151,46 @@ void DeviceLink::sendUnit() {
     writeAll(QByteArray::fromStdString(unit));
 }
 
-void DeviceLink::onAcknowledged() {
+// The acknowledgement of the unit sent last came, in the number of characters given. The next
+// unit goes out first; the progress shows while it travels.
+void DeviceLink::onAcknowledged(qsizetype characters) {
     ackTimer_.stop();
-    if (nextUnit_ < message_.units.size()) {
+    const int units = static_cast<int>(message_.units.size());
+    const int acknowledged = static_cast<int>(nextUnit_);
+    if (acknowledged < units) {
         sendUnit();
-    } else if (closingAckPending_) {
-        closingAckPending_ = false;
-        ackTimer_.start();
-    } else {
-        finish(QString::fromUtf8(kTransferredText));
+        if (isBusy())
+            emit messageChanged(transferProgressText(acknowledged, units));
+        return;
     }
+    // The closing acknowledgement may come in the same delivery as the last unit's.
+    if (closingAckPending_ && characters < 2) {
+        step_ = Step::AwaitClosingAck;
+        ackTimer_.start();
+        emit messageChanged(transferProgressText(acknowledged, units));
+        return;
+    }
+    finish(QString::fromUtf8(kTransferredText));
 }
 
 void DeviceLink::onReadyRead() {
     switch (step_) {
         case Step::AwaitAck:
             // Everything waiting is one acknowledgement, whatever it holds.
+            if (const QByteArray ack = port_->readAll(); !ack.isEmpty())
+                onAcknowledged(ack.size());
+            break;
+        case Step::AwaitClosingAck:
             if (!port_->readAll().isEmpty())
-                onAcknowledged();
+                finish(QString::fromUtf8(kTransferredText));
             break;
-        case Step::ReadReply:
-            reply_ += port_->readAll();
-            checkReply();
+        case Step::ReadReply: {
+            const QByteArray more = port_->readAll();
+            readings_.append(
+                std::string_view(more.constData(), static_cast<std::size_t>(more.size())));
+            judgeReply(false);
             break;
+        }
         case Step::ReadPasses:  // read at the end of the pass
         case Step::Starting:
         case Step::Idle:
@@ -176,8 +206,13 @@ void DeviceLink::onPortError(const QString &reason) {
 void DeviceLink::onAckTimeout() {
     if (step_ == Step::AwaitAck)
         finish(noAcknowledgementText(portNumber_, devicePath_));
+    else if (step_ == Step::AwaitClosingAck)
+        finish(closingAckMissingText(portNumber_, devicePath_));
 }
 
+// Reads what the pass brought. Nothing, or a lone "*", fails the read-in. A lone other
+// character may be a stray or the first of the reply: it is held, and another pass follows.
+// Two or more characters begin the reply, which is then read as it comes.
 void DeviceLink::onPassEnd() {
     if (step_ != Step::ReadPasses)
         return;
@@ -187,31 +222,38 @@ void DeviceLink::onPassEnd() {
         finish(QString::fromUtf8(kReadFailedText));
         return;
     }
-    if (chunk.size() == 1) {  // a stray character: dropped, and another pass
+    if (chunk.size() == 1) {
+        readings_.holdLoneCharacter(chunk.front());
         timer1_.start();
         return;
     }
-    reply_ = chunk;
+    readings_.append(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
     step_ = Step::ReadReply;
     replyTimer_.start();
-    checkReply();
+    judgeReply(false);
 }
 
-// Takes the reply once it is whole; fails at once when its head or content breaks the layout.
-void DeviceLink::checkReply() {
-    const std::string_view text(reply_.constData(), static_cast<std::size_t>(reply_.size()));
-    if (text.size() < kReplyHeadLength)
+// Takes the reply once it is certain; fails when no reading fits or none is certain. While
+// several readings are weighed, a quiet line for one pass settles which one is right.
+void DeviceLink::judgeReply(bool settled) {
+    if (step_ != Step::ReadReply)
         return;
-    const std::optional<std::size_t> length = expectedReplyLength(text);
-    if (length && text.size() < *length)
-        return;
-    const std::optional<DeviceContent> content = decodeReply(text);
-    if (!content) {
-        finish(QString::fromUtf8(kReadFailedText));
-        return;
+    const ReplyReadings::Judgement judgement = readings_.judge(settled);
+    switch (judgement.verdict) {
+        case ReplyReadings::Verdict::Take: {
+            const Mode mode = judgement.content->mode;
+            finish(QString::fromUtf8(mode == Mode::Life ? kReadLifeText : kReadNormalText),
+                   judgement.content);
+            break;
+        }
+        case ReplyReadings::Verdict::Fail:
+            finish(QString::fromUtf8(kReadFailedText));
+            break;
+        case ReplyReadings::Verdict::Wait:
+            if (readings_.count() > 1)
+                settleTimer_.start();
+            break;
     }
-    const Mode mode = content->mode;
-    finish(QString::fromUtf8(mode == Mode::Life ? kReadLifeText : kReadNormalText), content);
 }
 
 QString DeviceLink::brokenText(const QString &reason) const {

@@ -22,11 +22,8 @@ std::pair<int, int> rankOf(const QString &devicePath) {
     return {static_cast<int>(kKinds.indexOf(match.captured(1))), match.captured(2).toInt()};
 }
 
-QStringList systemPorts() {
-    QStringList paths;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        paths << info.systemLocation();
-    return paths;
+QString hex4(quint16 value) {
+    return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0'));
 }
 
 QString processEnvironment(const QString &name) {
@@ -35,7 +32,23 @@ QString processEnvironment(const QString &name) {
 
 }  // namespace
 
-PortResolver::PortResolver() : PortResolver(processEnvironment, systemPorts) {}
+QList<SystemPort> systemSerialPorts() {
+    QList<SystemPort> ports;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        SystemPort port;
+        port.path = info.systemLocation();
+        port.description = info.description().trimmed();
+        port.manufacturer = info.manufacturer().trimmed();
+        if (info.hasVendorIdentifier() && info.hasProductIdentifier())
+            port.vendorProduct =
+                hex4(info.vendorIdentifier()) + QLatin1Char(':') + hex4(info.productIdentifier());
+        port.serialNumber = info.serialNumber().trimmed();
+        ports << port;
+    }
+    return ports;
+}
+
+PortResolver::PortResolver() : PortResolver(processEnvironment, systemSerialPorts) {}
 
 PortResolver::PortResolver(Environment environment, PortList ports)
     : environment_(std::move(environment)), ports_(std::move(ports)) {}
@@ -54,27 +67,35 @@ QStringList PortResolver::rankPorts(const QStringList &devicePaths) {
     return ranked;
 }
 
-QString PortResolver::fromEnvironment(int portNumber) const {
-    return environment_ ? environment_(variableName(portNumber)) : QString();
+ComPorts PortResolver::resolveAll() const {
+    const QList<SystemPort> present = ports_ ? ports_() : QList<SystemPort>();
+    QStringList paths;
+    for (const SystemPort &port : present)
+        paths << port.path;
+    const QStringList ranked = rankPorts(paths);
+    ComPorts all;
+    for (int n = 1; n <= kPortCount; ++n) {
+        ComPort &com = all[static_cast<std::size_t>(n - 1)];
+        com.number = n;
+        const QString named = environment_ ? environment_(variableName(n)) : QString();
+        if (!named.isEmpty()) {
+            com.path = named;
+            com.variable = variableName(n);
+        } else if (n <= ranked.size()) {
+            com.path = ranked[n - 1];
+        }
+        com.system.path = com.path;
+        for (const SystemPort &port : present)
+            if (!com.path.isEmpty() && port.path == com.path)
+                com.system = port;
+    }
+    return all;
 }
 
 QString PortResolver::devicePath(int portNumber) const {
-    const QString named = fromEnvironment(portNumber);
-    if (!named.isEmpty())
-        return named;
-    const QStringList ranked = rankPorts(ports_ ? ports_() : QStringList());
-    return portNumber >= 1 && portNumber <= ranked.size() ? ranked[portNumber - 1] : QString();
-}
-
-QString PortResolver::describe(int portNumber) const {
-    const QString path = devicePath(portNumber);
-    if (path.isEmpty())
-        return QStringLiteral("COM%1: 対応するシリアルポートがありません").arg(portNumber);
-    if (!fromEnvironment(portNumber).isEmpty())
-        return QStringLiteral("COM%1: %2（%3 による指定）")
-            .arg(portNumber)
-            .arg(path, variableName(portNumber));
-    return QStringLiteral("COM%1: %2").arg(portNumber).arg(path);
+    if (portNumber < 1 || portNumber > kPortCount)
+        return {};
+    return resolveAll()[static_cast<std::size_t>(portNumber - 1)].path;
 }
 
 }  // namespace tavimo

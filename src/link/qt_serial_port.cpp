@@ -30,8 +30,7 @@ QString failureReason(QSerialPort::SerialPortError error, const QString &systemT
     }
 }
 
-}  // namespace
-
+// The reason of a failed open in the user's words, for the device at the path.
 QString openFailureReason(QSerialPort::SerialPortError error, const QString &devicePath,
                           const QString &systemText) {
     if (error == QSerialPort::PermissionError) {
@@ -44,6 +43,8 @@ QString openFailureReason(QSerialPort::SerialPortError error, const QString &dev
         return QStringLiteral("デバイスが見つかりません");
     return QStringLiteral("予期しないエラーです（%1）").arg(systemText);
 }
+
+}  // namespace
 
 QtSerialPort::QtSerialPort(QObject *parent) : SerialPort(parent) {
     connect(&port_, &QSerialPort::readyRead, this, &SerialPort::readyRead);
@@ -66,13 +67,21 @@ QString QtSerialPort::open(const QString &devicePath) {
 }
 
 QString QtSerialPort::write(const QByteArray &bytes) {
-    if (port_.write(bytes) == bytes.size())
-        return {};
-    return failureReason(QSerialPort::WriteError, port_.errorString());
+    if (port_.write(bytes) != bytes.size())
+        return failureReason(QSerialPort::WriteError, port_.errorString());
+    // The port would otherwise send only on its next turn of the event loop; the device is
+    // waiting for these bytes now.
+    port_.flush();
+    return {};
 }
 
 QByteArray QtSerialPort::readAll() {
     return port_.readAll();
+}
+
+void QtSerialPort::discardInput() {
+    if (port_.isOpen())
+        port_.clear(QSerialPort::Input);
 }
 
 void QtSerialPort::close() {

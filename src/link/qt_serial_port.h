@@ -15,10 +15,12 @@ public:
 
     // Opens the device at 9600 8N1; on failure the reason, with a hint when access is denied.
     QString open(const QString &devicePath) override;
-    // Queues the bytes; the reason when the port refuses them.
+    // Hands the bytes to the system at once; the reason when the port refuses them.
     QString write(const QByteArray &bytes) override;
     // All bytes received so far.
     QByteArray readAll() override;
+    // Empties the port's buffer and the system's input queue.
+    void discardInput() override;
     // Closes the port.
     void close() override;
     // True while open.
@@ -29,9 +31,5 @@ private:
 
     QSerialPort port_;
 };
-
-// The reason of a failed open in the user's words, for the device at the path.
-QString openFailureReason(QSerialPort::SerialPortError error, const QString &devicePath,
-                          const QString &systemText);
 
 }  // namespace tavimo

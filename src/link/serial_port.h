@@ -1,7 +1,7 @@
 #pragma once
 // The serial port as the link operations use it: open a device at 9600 baud, 8 data bits, no
-// parity, 1 stop bit, no flow control; write; read what has arrived; close. Arrivals and
-// failures of an open port are announced by signals.
+// parity, 1 stop bit, no flow control; write; read what has arrived or throw it away; close.
+// Arrivals and failures of an open port are announced by signals.
 
 #include <QByteArray>
 #include <QObject>
@@ -22,6 +22,8 @@ public:
     virtual QString write(const QByteArray &bytes) = 0;
     // Every byte received and not yet read, in arrival order; they are then gone.
     virtual QByteArray readAll() = 0;
+    // Throws away every byte received and not yet read, the system's buffers included.
+    virtual void discardInput() = 0;
     // Closes the port; nothing happens when it is closed already.
     virtual void close() = 0;
     // True exactly while the port is open.

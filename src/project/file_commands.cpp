@@ -18,11 +18,13 @@ namespace {
 // The message of a failed Open or save: the file's name and the problem. Both are put in
 // at once, so that a name holding "%2" stays as it is.
 QString openFailure(const QString &name, const QString &problem) {
-    return FileCommands::tr("「%1」を開けませんでした：%2").arg(QFileInfo(name).fileName(), problem);
+    return FileCommands::tr("「%1」を開けませんでした：%2")
+        .arg(QFileInfo(name).fileName(), problem);
 }
 
 QString saveFailure(const QString &name, const QString &problem, bool existed) {
-    const QString kept = existed ? FileCommands::tr("（元のファイルは変わっていません）") : QString();
+    const QString kept =
+        existed ? FileCommands::tr("（元のファイルは変わっていません）") : QString();
     return FileCommands::tr("「%1」に保存できませんでした：%2%3")
         .arg(QFileInfo(name).fileName(), problem, kept);
 }

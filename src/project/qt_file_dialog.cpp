@@ -9,15 +9,14 @@ QFileDialog::Options QtFileDialog::options() {
 }
 
 QString QtFileDialog::askOpen(const QString &filter) {
-    return remember(QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                                 tr("開く"), lastChosen_, filter,
-                                                 nullptr, options()));
+    return remember(QFileDialog::getOpenFileName(QApplication::activeWindow(), tr("開く"),
+                                                 lastChosen_, filter, nullptr, options()));
 }
 
 QString QtFileDialog::askSave(const QString &filter) {
     return remember(QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                                 tr("名前をつけて保存"), lastChosen_,
-                                                 filter, nullptr, options()));
+                                                 tr("名前をつけて保存"), lastChosen_, filter,
+                                                 nullptr, options()));
 }
 
 void QtFileDialog::startIn(const QString &folder) {

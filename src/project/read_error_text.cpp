@@ -32,13 +32,16 @@ QString readErrorText(const ProjectReadError &error) {
     const int position = error.position;
     switch (error.problem) {
         case ProjectProblem::EndedEarly:
-            return ReadErrorText::tr("ファイルが途中で終わっています（%1行目の%2番目の値がありません）")
+            return ReadErrorText::tr(
+                       "ファイルが途中で終わっています（%1行目の%2番目の値がありません）")
                 .arg(line)
                 .arg(position);
         case ProjectProblem::EmptyField:
             return ReadErrorText::tr("%1行目の%2番目の値が空です").arg(line).arg(position);
         case ProjectProblem::NotANumber:
-            return ReadErrorText::tr("%1行目の%2番目の値が整数ではありません").arg(line).arg(position);
+            return ReadErrorText::tr("%1行目の%2番目の値が整数ではありません")
+                .arg(line)
+                .arg(position);
         case ProjectProblem::TooLarge:
             return ReadErrorText::tr("%1行目の%2番目の値が -32768〜32767 の範囲を超えています")
                 .arg(line)

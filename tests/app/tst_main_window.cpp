@@ -166,9 +166,11 @@ void TestMainWindow::portMenuMovesTheCheckMark() {
     QCOMPARE(checked(), QList<int>{1});
     auto *portnum = f.control<QMenu>("portnum");
     QCOMPARE(portnum->title(), QStringLiteral("ポート番号"));
-    for (int i = 1; i <= 9; ++i)
+    portnum->popup(QPoint(0, 0));  // the devices are looked up as the menu opens
+    portnum->close();
+    for (int i = 1; i <= 9; ++i)  // no device behind any number here
         QCOMPARE(f.control<QAction>(QStringLiteral("com(%1)").arg(i))->text(),
-                 QStringLiteral("COM%1").arg(i));
+                 QStringLiteral("COM%1    （なし）").arg(i));
     f.trigger("com(3)");
     QCOMPARE(checked(), QList<int>{3});
     QCOMPARE(f.document().session().portNumber, 3);

@@ -17,32 +17,37 @@
 
 namespace tavimo::test {
 
-// A link on a scripted port, with short limits; COMn stands for "/dev/fake-COMn". *port is
-// the port, for the test to play the device on.
-inline std::unique_ptr<DeviceLink> fakeLink(FakeSerialPort **port) {
-    auto made = std::make_unique<FakeSerialPort>();
-    *port = made.get();
-    PortResolver resolver(
-        [](const QString &variable) {
-            return QStringLiteral("/dev/fake-") + variable.right(4);  // TAVIMO_COMn
-        },
-        [] { return QStringList(); });
+// Short limits, so that a test waits little for a device that does not answer.
+inline LinkLimits shortLinkLimits() {
     LinkLimits limits;
     limits.ackTimeoutMs = 300;
     limits.passMs = 20;
     limits.maxPasses = 3;
     limits.replyLimitMs = 300;
+    return limits;
+}
+
+// A link on a scripted port whose COM numbers resolver maps. *port is the port, for the test
+// to play the device on.
+inline std::unique_ptr<DeviceLink> fakeLink(FakeSerialPort **port, PortResolver resolver,
+                                            LinkLimits limits = shortLinkLimits()) {
+    auto made = std::make_unique<FakeSerialPort>();
+    *port = made.get();
     auto shared = std::make_shared<std::unique_ptr<SerialPort>>(std::move(made));
     return std::make_unique<DeviceLink>([shared] { return std::move(*shared); },
                                         std::move(resolver), limits);
 }
 
-// The device on port answers the read-in request "00" with reply.
-inline void replyWith(FakeSerialPort &port, const QByteArray &reply) {
-    port.device = [reply](FakeSerialPort &p, const QByteArray &written) {
-        if (written.endsWith('0'))
-            p.arrive(reply);
-    };
+// The same, with COMn standing for "/dev/fake-COMn".
+inline std::unique_ptr<DeviceLink> fakeLink(FakeSerialPort **port,
+                                            LinkLimits limits = shortLinkLimits()) {
+    return fakeLink(port,
+                    PortResolver(
+                        [](const QString &variable) {
+                            return QStringLiteral("/dev/fake-") + variable.right(4);  // TAVIMO_COMn
+                        },
+                        [] { return QList<SystemPort>(); }),
+                    limits);
 }
 
 // Preferences kept in settings.ini of folder.
@@ -67,7 +72,7 @@ public:
             link =
                 std::make_unique<DeviceLink>([] { return std::make_unique<QtSerialPort>(); },
                                              PortResolver([](const QString &) { return QString(); },
-                                                          [] { return QStringList(); }),
+                                                          [] { return QList<SystemPort>(); }),
                                              LinkLimits());
         WindowServices services{std::move(source), std::move(scriptedDialog),
                                 std::move(scriptedPrompt), std::move(link),

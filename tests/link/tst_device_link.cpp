@@ -2,115 +2,13 @@
 // in pieces, broken replies and broken ports. The port is closed after every operation and
 // a failed read-in hands nothing to the editor.
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <QFileInfo>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-#include <memory>
 
-#include "link/device_link.h"
-#include "link/link_messages.h"
-#include "link/qt_serial_port.h"
-#include "link_fixtures.h"
-#include "support/fake_serial_port.h"
-#include "support/ordinary_user.h"
+#include "link_rig.h"
 
 using namespace tavimo;
 using namespace tavimo::test;
-
-namespace {
-
-const QString kDevice = QStringLiteral("/dev/fake1");
-const QString kWorkedUnits = QStringLiteral("0100000000000000") + "80aaaa90";
-const QString kLifeUnits = QStringLiteral("ff00000000000000") + "80";
-
-LinkLimits fastLimits() {
-    LinkLimits limits;
-    limits.ackTimeoutMs = 200;
-    limits.passMs = 20;
-    limits.maxPasses = 3;
-    limits.replyLimitMs = 200;
-    return limits;
-}
-
-Project workedProject(bool life) {
-    return projectFrom(topLeftBoard(), life ? 1 : 0, "1:222222222:0");
-}
-
-// A link on a fake port whose every COM number stands for the device given.
-struct Rig {
-    FakeSerialPort *port = nullptr;
-    DeviceLink link;
-    QSignalSpy messages{&link, &DeviceLink::messageChanged};
-    QSignalSpy contents{&link, &DeviceLink::contentRead};
-    QSignalSpy busy{&link, &DeviceLink::busyChanged};
-
-    explicit Rig(const QString &device = kDevice)
-        : link(
-              [this] {
-                  auto made = std::make_unique<FakeSerialPort>();
-                  port = made.get();
-                  return made;
-              },
-              PortResolver([device](const QString &) { return device; },
-                           [] { return QStringList(); }),
-              fastLimits()) {}
-
-    // Answers the n-th pair written with the n-th entry ('+' parts arrive one by one).
-    void acknowledge(const QStringList &answers) {
-        port->device = [answers, pairs = 0, half = false](FakeSerialPort &p,
-                                                          const QByteArray &bytes) mutable {
-            for (int i = 0; i < bytes.size(); ++i) {
-                half = !half;
-                if (!half && pairs < answers.size())
-                    p.arrivePieces(answers[pairs++]);
-                else if (!half)
-                    ++pairs;
-            }
-        };
-    }
-
-    // Plays read-in passes: groups split by '|' arrive one per pass, the first after the
-    // request; once the link stops its passes, the rest arrives.
-    void answerPasses(const QString &script) {
-        auto groups = std::make_shared<QStringList>(script.split(QLatin1Char('|')));
-        port->device = [groups](FakeSerialPort &p, const QByteArray &) {
-            if (p.written == "00" && !groups->isEmpty())
-                p.arrivePieces(groups->takeFirst());
-        };
-        auto *timer1 = link.findChild<QTimer *>(QStringLiteral("Timer1"));
-        QVERIFY(timer1);
-        QObject::connect(timer1, &QTimer::timeout, port, [groups, timer1, p = port] {
-            do {
-                if (!groups->isEmpty())
-                    p->arrivePieces(groups->takeFirst());
-            } while (!timer1->isActive() && !groups->isEmpty());
-        });
-    }
-
-    // Waits for the operation to end; its final message.
-    QString finalMessage() {
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!link.isBusy(), 5000); }();
-        return messages.isEmpty() ? QString() : messages.last().at(0).toString();
-    }
-
-    // The operation's messages were "" and then one final text, and the port is closed.
-    void verifyEnded() {
-        QCOMPARE(messages.size(), 2);
-        QCOMPARE(messages.first().at(0).toString(), QString());
-        QVERIFY(!port->isOpen());
-        QCOMPARE(busy.size(), 2);
-        QCOMPARE(busy.last().at(0).toBool(), false);
-    }
-};
-
-}  // namespace
 
 class TestDeviceLink : public QObject {
     Q_OBJECT
@@ -119,39 +17,49 @@ private slots:
     void transfer_data() {
         QTest::addColumn<bool>("life");
         QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("shown");  // the progress shown last: units acknowledged
         QTest::addColumn<QString>("written");
 
         const QStringList acks(12, QStringLiteral("k"));
-        QTest::newRow("one acknowledgement per unit") << false << acks << true << kWorkedUnits;
+        const QString sent = QString::fromUtf8(kTransferredText);
+        const QString noAck = noAcknowledgementText(1, kDevice);
+        const QString noClosingAck = closingAckMissingText(1, kDevice);
+        QTest::newRow("one acknowledgement per unit")
+            << false << acks << sent << 11 << kWorkedUnits;
         QTest::newRow("several characters at once count once")
-            << false << QStringList{"kk"} + acks.mid(0, 10) << false << kWorkedUnits;
+            << false << QStringList{"kk"} + acks.mid(0, 10) << noAck << 11 << kWorkedUnits;
         QTest::newRow("a late character counts for the next unit")
-            << false << QStringList{"k+k"} + acks.mid(0, 10) << true << kWorkedUnits;
-        QTest::newRow("no answer") << false << QStringList() << false << "01";
+            << false << QStringList{"k+k"} + acks.mid(0, 10) << sent << 11 << kWorkedUnits;
+        QTest::newRow("no answer") << false << QStringList() << noAck << 0 << "01";
         QTest::newRow("answers stop midway")
-            << false << acks.mid(0, 5) << false << kWorkedUnits.left(12);
+            << false << acks.mid(0, 5) << noAck << 5 << kWorkedUnits.left(12);
+        QTest::newRow("last unit answered twice at once")
+            << false << acks.mid(0, 11) + QStringList{"kk"} << sent << 11 << kWorkedUnits;
         QTest::newRow("life transfer with the closing acknowledgement")
-            << true << acks.mid(0, 8) + QStringList{"k+k"} << true << kLifeUnits;
-        QTest::newRow("life transfer without the closing acknowledgement")
-            << true << acks.mid(0, 9) << false << kLifeUnits;
+            << true << acks.mid(0, 8) + QStringList{"k+k"} << sent << 9 << kLifeUnits;
+        QTest::newRow("life transfer: last and closing acknowledgement together")
+            << true << acks.mid(0, 8) + QStringList{"kk"} << sent << 8 << kLifeUnits;
+        QTest::newRow("life transfer: closing acknowledgement missing")
+            << true << acks.mid(0, 9) << noClosingAck << 9 << kLifeUnits;
+        QTest::newRow("life transfer: last row not acknowledged")
+            << true << acks.mid(0, 8) << noAck << 8 << kLifeUnits;
     }
 
     void transfer() {
         QFETCH(bool, life);
         QFETCH(QStringList, answers);
-        QFETCH(bool, sent);
+        QFETCH(QString, message);
+        QFETCH(int, shown);
         QFETCH(QString, written);
 
         Rig rig;
         rig.acknowledge(answers);
         rig.link.startTransfer(workedProject(life), 1);
-        const QString message = rig.finalMessage();
-        QCOMPARE(message,
-                 sent ? QString::fromUtf8(kTransferredText) : noAcknowledgementText(1, kDevice));
+        QCOMPARE(rig.finalMessage(), message);
         QCOMPARE(QString::fromLatin1(rig.port->written), written);
         QCOMPARE(rig.port->opened, QStringList{kDevice});
-        rig.verifyEnded();
+        rig.verifyEnded(progressUpTo(shown, life ? 9 : 12));
     }
 
     void transferSendsTheStateAtTheClick() {
@@ -225,7 +133,7 @@ private slots:
         rig.link.startReadIn(1);
         const QString message = rig.finalMessage();
         QCOMPARE(QString::fromLatin1(rig.port->written), QStringLiteral("00"));
-        rig.verifyEnded();
+        rig.verifyEnded(kReading);
         if (taken.isEmpty()) {
             QCOMPARE(message, QString::fromUtf8(kReadFailedText));
             QCOMPARE(rig.contents.size(), 0);
@@ -304,7 +212,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(rig.port->written),
                  transfer ? kWorkedUnits.left(6) : QStringLiteral("00"));
         QCOMPARE(rig.contents.size(), 0);
-        rig.verifyEnded();
+        rig.verifyEnded(transfer ? progressUpTo(2, 12) : kReading);
     }
 
     void busyIgnoresSecondStart() {
@@ -319,46 +227,7 @@ private slots:
         QCOMPARE(rig.port->opened.size(), 1);
         QCOMPARE(rig.busy.size(), 2);
         QCOMPARE(rig.busy.first().at(0).toBool(), true);
-        rig.verifyEnded();
-    }
-
-    void systemPortOpenFailures_data() {
-        QTest::addColumn<QString>("device");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("absent device")
-            << "/dev/tavimo-no-such-port" << QStringLiteral("デバイスが見つかりません");
-    }
-
-    void systemPortOpenFailures() {
-        QFETCH(QString, device);
-        QFETCH(QString, reason);
-        QtSerialPort port;
-        QCOMPARE(port.open(device), reason);
-        QVERIFY(!port.isOpen());
-    }
-
-    // A real device node that an ordinary user may not open: a pseudo-terminal closed to all.
-    void deniedDeviceNamesItsGroup() {
-        const int primary = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        QVERIFY(primary >= 0);
-        const auto closePrimary = qScopeGuard([primary] { ::close(primary); });
-        QVERIFY(::grantpt(primary) == 0 && ::unlockpt(primary) == 0);
-        const QString path = QString::fromLocal8Bit(::ptsname(primary));
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
-        const QString group = QFileInfo(path).group();
-        QVERIFY(!group.isEmpty());
-
-        const auto answer = runAsOrdinaryUser([&path] {
-            QtSerialPort port;
-            const QString reason = port.open(path);
-            return (reason + (port.isOpen() ? "|open" : "|closed")).toUtf8();
-        });
-        QVERIFY(answer.has_value());
-        const QString text = QString::fromUtf8(*answer);
-        QVERIFY2(text.startsWith(QStringLiteral("アクセスが許可されていません。")),
-                 qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("グループ「%1」").arg(group)), qPrintable(text));
-        QVERIFY2(text.endsWith("|closed"), qPrintable(text));
+        rig.verifyEnded(progressUpTo(11, 12));
     }
 };
 

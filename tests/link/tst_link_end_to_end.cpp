@@ -35,7 +35,7 @@ public:
                 [path = path_](const QString &name) {
                     return name == QStringLiteral("TAVIMO_COM1") ? path : QString();
                 },
-                [] { return QStringList(); }),
+                [] { return QList<SystemPort>(); }),
             limits);
         QObject::connect(link_.get(), &DeviceLink::messageChanged,
                          [this](const QString &text) { message_ = text; });
@@ -96,6 +96,13 @@ private slots:
         QTest::newRow("life") << QStringList() << 1 << QStringLiteral("1:222222222:0");
         QTest::newRow("nine conditions at 9600 baud") << QStringList{"--paced"} << 0 << nine;
         QTest::newRow("slow device") << QStringList{"--delay", "30"} << 0 << nine;
+        QTest::newRow("first character of the reply a pass ahead")
+            << QStringList{"--split", "1", "--delay", "30"} << 0 << nine;
+        QTest::newRow("first character of a life reply a pass ahead")
+            << QStringList{"--split", "1", "--delay", "30"} << 1 << QStringLiteral("1:222222222:0");
+        QTest::newRow("stale reply on the line") << QStringList{"--stale"} << 0 << nine;
+        QTest::newRow("life: closing acknowledgement with the last row's")
+            << QStringList{"--final-ack", "together"} << 1 << QStringLiteral("1:222222222:0");
     }
 
     void sentContentComesBack() {
@@ -117,8 +124,15 @@ private slots:
         QCOMPARE(packedPages(back.project), mode == 1 ? QString() : pages);
     }
 
+    void freshDeviceHoldsEmptyContent_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("clean line") << QStringList();
+        QTest::newRow("a life reply left on the line") << QStringList{"--stale"};
+    }
+
     void freshDeviceHoldsEmptyContent() {
-        DeviceRig rig({});
+        QFETCH(QStringList, options);
+        DeviceRig rig(options);
         QVERIFY(rig.started());
         EditableState state;
         state.project = projectFrom(topLeftBoard(), 1, "1:222222222:0");
@@ -131,27 +145,31 @@ private slots:
     void misbehavingDevice_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<bool>("transfer");
+        QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("messageStart");
 
         const QString stopped = QStringLiteral("転送を中止しました");
         const QString failed = QString::fromUtf8(kReadFailedText);
-        QTest::newRow("silent: transfer") << QStringList{"--silent"} << true << stopped;
-        QTest::newRow("silent: read-in") << QStringList{"--silent"} << false << failed;
+        QTest::newRow("silent: transfer") << QStringList{"--silent"} << true << 0 << stopped;
+        QTest::newRow("silent: read-in") << QStringList{"--silent"} << false << 0 << failed;
         QTest::newRow("closes mid-transfer")
-            << QStringList{"--close-after", "5"} << true << stopped;
-        QTest::newRow("cut reply") << QStringList{"--cut", "10"} << false << failed;
-        QTest::newRow("garbage reply") << QStringList{"--garbage"} << false << failed;
+            << QStringList{"--close-after", "5"} << true << 0 << stopped;
+        QTest::newRow("cut reply") << QStringList{"--cut", "10"} << false << 0 << failed;
+        QTest::newRow("garbage reply") << QStringList{"--garbage"} << false << 0 << failed;
+        QTest::newRow("life: no closing acknowledgement")
+            << QStringList{"--final-ack", "never"} << true << 1 << QStringLiteral("データは");
     }
 
     void misbehavingDevice() {
         QFETCH(QStringList, options);
         QFETCH(bool, transfer);
+        QFETCH(int, mode);
         QFETCH(QString, messageStart);
 
         DeviceRig rig(options);
         QVERIFY(rig.started());
         EditableState state;
-        state.project = projectFrom(topLeftBoard(), 0, "1:222222222:0");
+        state.project = projectFrom(topLeftBoard(), mode, "1:222222222:0");
         const EditableState before = state;
         const QString message = transfer ? rig.transfer(state.project) : rig.readIn(state);
         QVERIFY2(message.startsWith(messageStart), qPrintable(message));

@@ -1,22 +1,44 @@
-// Which device stands for each COM number.
+// Which device stands for each COM number, and how the port menu names it.
 
 #include <QMap>
 #include <QTest>
 
+#include "link/port_labels.h"
 #include "link/port_resolver.h"
 
 using namespace tavimo;
 
 namespace {
 
-// A resolver over the environment "NAME=value NAME=value" and the present ports.
-PortResolver resolverFor(const QString &environment, const QStringList &ports) {
+// A resolver over the environment "NAME=value NAME=value" and the present ports; *reads
+// counts the readings of the port list.
+PortResolver resolverFor(const QString &environment, const QList<SystemPort> &ports,
+                         int *reads = nullptr) {
     QMap<QString, QString> variables;
     for (const QString &entry : environment.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         variables.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     return PortResolver([variables](const QString &name) { return variables.value(name); },
-                        [ports] { return ports; });
+                        [ports, reads] {
+                            if (reads != nullptr)
+                                ++*reads;
+                            return ports;
+                        });
 }
+
+// Present ports known by their paths alone.
+QList<SystemPort> bare(const QStringList &paths) {
+    QList<SystemPort> ports;
+    for (const QString &path : paths)
+        ports << SystemPort{path, {}, {}, {}, {}};
+    return ports;
+}
+
+// An FTDI adapter, a built-in port the system says little of, and an ACM device.
+const QList<SystemPort> kPlugged{
+    {"/dev/ttyUSB0", "FT232R USB UART", "FTDI", "0403:6001", "A50285BI"},
+    {"/dev/ttyS0", "", "", "", ""},
+    {"/dev/ttyACM0", "Pico", "Raspberry Pi", "2e8a:000a", ""},
+};
 
 }  // namespace
 
@@ -55,25 +77,57 @@ private slots:
         QFETCH(QStringList, ports);
         QFETCH(int, com);
         QFETCH(QString, device);
-        QCOMPARE(resolverFor(environment, ports).devicePath(com), device);
+        QCOMPARE(resolverFor(environment, bare(ports)).devicePath(com), device);
     }
 
-    void describe_data() {
+    void menuTexts_data() {
         QTest::addColumn<QString>("environment");
         QTest::addColumn<int>("com");
-        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("toolTip");
 
-        QTest::newRow("present port") << "" << 1 << "COM1: /dev/ttyUSB0";
-        QTest::newRow("no device") << "" << 2 << "COM2: 対応するシリアルポートがありません";
-        QTest::newRow("named by variable")
-            << "TAVIMO_COM3=/dev/pts/5" << 3 << "COM3: /dev/pts/5（TAVIMO_COM3 による指定）";
+        QTest::newRow("built-in port: the device alone") << "" << 1 << "COM1    /dev/ttyS0"
+                                                         << "COM1: /dev/ttyS0";
+        QTest::newRow("USB adapter: device and description")
+            << "" << 2 << "COM2    /dev/ttyUSB0 · FT232R USB UART"
+            << "COM2: /dev/ttyUSB0\n製造元: FTDI\n説明: FT232R USB UART\nVID:PID: 0403:6001\n"
+               "シリアル番号: A50285BI";
+        QTest::newRow("no serial number")
+            << "" << 3 << "COM3    /dev/ttyACM0 · Pico"
+            << "COM3: /dev/ttyACM0\n製造元: Raspberry Pi\n説明: Pico\nVID:PID: 2e8a:000a";
+        QTest::newRow("no device") << "" << 4 << "COM4    （なし）"
+                                   << "COM4: 対応するシリアルポートがありません";
+        QTest::newRow("named by variable: a pseudo-terminal")
+            << "TAVIMO_COM5=/dev/pts/5" << 5 << "COM5    /dev/pts/5"
+            << "COM5: /dev/pts/5（TAVIMO_COM5 による指定）";
+        QTest::newRow("named by variable: a present port keeps its description")
+            << "TAVIMO_COM9=/dev/ttyUSB0" << 9 << "COM9    /dev/ttyUSB0 · FT232R USB UART"
+            << "COM9: /dev/ttyUSB0（TAVIMO_COM9 による指定）\n製造元: FTDI\n"
+               "説明: FT232R USB UART\nVID:PID: 0403:6001\nシリアル番号: A50285BI";
     }
 
-    void describe() {
+    void menuTexts() {
         QFETCH(QString, environment);
         QFETCH(int, com);
-        QFETCH(QString, description);
-        QCOMPARE(resolverFor(environment, {"/dev/ttyUSB0"}).describe(com), description);
+        QFETCH(QString, text);
+        QFETCH(QString, toolTip);
+        const ComPorts ports = resolverFor(environment, kPlugged).resolveAll();
+        const ComPort &port = ports[static_cast<std::size_t>(com - 1)];
+        QCOMPARE(port.number, com);
+        QCOMPARE(portMenuText(port), text);
+        QCOMPARE(portToolTip(port), toolTip);
+    }
+
+    // All nine numbers come from one reading of the system's list.
+    void resolvingAllReadsTheListOnce() {
+        int reads = 0;
+        const ComPorts ports = resolverFor("TAVIMO_COM1=/dev/pts/5", kPlugged, &reads).resolveAll();
+        QCOMPARE(reads, 1);
+        QStringList paths;
+        for (const ComPort &port : ports)
+            paths << port.path;
+        QCOMPARE(paths, QStringList({"/dev/pts/5", "/dev/ttyUSB0", "/dev/ttyACM0", "", "", "", "",
+                                     "", ""}));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "project/project_format.h"
+#include "project/read_error_text.h"
 #include "project_fixtures.h"
 
 using namespace tavimo;
@@ -102,7 +103,7 @@ void TestProjectFormat::readsTheFieldsWhateverTheLayout_data() {
 void TestProjectFormat::readsTheFieldsWhateverTheLayout() {
     QFETCH(QByteArray, file);
     const ProjectReadResult result = read(file);
-    QVERIFY2(result.ok(), result.error.text.c_str());
+    QVERIFY2(result.ok(), qPrintable(readErrorText(result.error)));
     QCOMPARE(describe(*result.project), describe(asRead(exampleProject())));
 }
 
@@ -127,7 +128,7 @@ void TestProjectFormat::roundTripKeepsTheProject() {
     QFETCH(Project, saved);
     const QByteArray file = bytesOf(writeProject(saved));
     const ProjectReadResult result = read(file);
-    QVERIFY2(result.ok(), result.error.text.c_str());
+    QVERIFY2(result.ok(), qPrintable(readErrorText(result.error)));
     QCOMPARE(describe(*result.project), describe(asRead(saved)));
     QCOMPARE(bytesOf(writeProject(*result.project)), file);
 }
@@ -135,7 +136,7 @@ void TestProjectFormat::roundTripKeepsTheProject() {
 // The page field of the header names the page shown when saved; it has no effect.
 void TestProjectFormat::lifeHeader() {
     const ProjectReadResult result = read(withField(withField(kExampleFile, 1, 1, "1"), 1, 2, "5"));
-    QVERIFY2(result.ok(), result.error.text.c_str());
+    QVERIFY2(result.ok(), qPrintable(readErrorText(result.error)));
     Project expected = asRead(exampleProject());
     expected.mode = Mode::Life;
     QCOMPARE(describe(*result.project), describe(expected));
@@ -202,7 +203,7 @@ void TestProjectFormat::refusesBadFiles() {
     QCOMPARE(result.error.problem, problem);
     QCOMPARE(result.error.line, line);
     QCOMPARE(result.error.position, position);
-    const QString text = QString::fromStdString(result.error.text);
+    const QString text = readErrorText(result.error);
     QVERIFY2(text.contains(QStringLiteral("%1行目の%2番目").arg(line).arg(position)),
              qPrintable(text));
 }

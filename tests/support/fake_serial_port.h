@@ -32,6 +32,10 @@ public:
         return {};
     }
     QByteArray readAll() override { return std::exchange(inbox_, {}); }
+    void discardInput() override {
+        discarded += inbox_;
+        inbox_.clear();
+    }
     void close() override { isOpen_ = false; }
     bool isOpen() const override { return isOpen_; }
 
@@ -57,14 +61,24 @@ public:
         });
     }
 
-    QString openFailure;  // when not empty, open() fails with this reason
-    Device device;        // plays the device on every write
-    QStringList opened;   // the devices open() was asked for
-    QByteArray written;   // every byte written, in order
+    QString openFailure;   // when not empty, open() fails with this reason
+    Device device;         // plays the device on every write
+    QStringList opened;    // the devices open() was asked for
+    QByteArray written;    // every byte written, in order
+    QByteArray discarded;  // every byte thrown away unread, in order
 
 private:
     QByteArray inbox_;
     bool isOpen_ = false;
 };
+
+// The device on port answers each read-in request "00", once both its characters are
+// written, with reply.
+inline void replyWith(FakeSerialPort &port, const QByteArray &reply) {
+    port.device = [reply](FakeSerialPort &p, const QByteArray &) {
+        if (p.written.size() % 2 == 0 && p.written.endsWith("00"))
+            p.arrive(reply);
+    };
+}
 
 }  // namespace tavimo::test

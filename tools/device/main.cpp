@@ -3,11 +3,13 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -16,11 +18,11 @@
 #include "device_options.h"
 #include "device_session.h"
 #include "pseudo_terminal.h"
+#include "wire_pace.h"
 
 namespace {
 
 using namespace tavimo::device;
-using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
 volatile sig_atomic_t stopRequested = 0;
@@ -63,26 +65,73 @@ std::string shaped(const Answer &answer, const Options &options) {
     return text;
 }
 
-bool sendAll(int fd, const std::string &text, bool paced) {
-    const std::size_t step = paced ? 1 : text.size();
-    for (std::size_t at = 0; at < text.size() && !stopRequested; at += step) {
-        if (write(fd, text.data() + at, std::min(step, text.size() - at)) < 0)
-            return false;
-        if (paced)
-            std::this_thread::sleep_for(microseconds(1042));  // one character at 9600 baud
+// Sleeps until the time given, to the microsecond, cut short by a stop request.
+void sleepUntil(WirePace::Clock::time_point when) {
+    while (!stopRequested && WirePace::Clock::now() < when)
+        std::this_thread::sleep_until(std::min(when, WirePace::Clock::now() + milliseconds(10)));
+}
+
+// Writes the text in one write; paced, once its last character would have crossed the line.
+bool sendGroup(int fd, const std::string &text, bool paced, WirePace &wire,
+               WirePace::Clock::time_point ready) {
+    if (paced) {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            ready = wire.sent(ready);
+        sleepUntil(ready);
     }
+    return stopRequested ||
+           write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
+// Writes the text; paced, one character at a time as each would reach the other end.
+bool send(int fd, const std::string &text, bool paced, WirePace &wire,
+          WirePace::Clock::time_point ready) {
+    if (!paced)
+        return sendGroup(fd, text, false, wire, ready);
+    for (char c : text)
+        if (!sendGroup(fd, std::string(1, c), true, wire, ready))
+            return false;
     return true;
 }
 
-void answer(int fd, const std::vector<Answer> &answers, const Options &options) {
+// Sends the answers to what was received by `ready`, shaped by the options.
+void answer(int fd, std::vector<Answer> answers, const Options &options, WirePace &wire,
+            WirePace::Clock::time_point ready) {
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (answers[i].kind != Answer::Kind::ClosingAcknowledgement)
+            continue;
+        if (options.finalAck == FinalAck::Together && i > 0)
+            answers[i - 1].text += answers[i].text;
+        if (options.finalAck != FinalAck::Apart)
+            answers.erase(answers.begin() + static_cast<std::ptrdiff_t>(i--));
+    }
+    bool sent = true;
     for (const Answer &each : answers) {
         if (each.kind == Answer::Kind::ClosingAcknowledgement)
             pause(milliseconds(50));  // the device finishes its work before it says so
         pause(milliseconds(options.delayMs));
-        if (!sendAll(fd, shaped(each, options), options.paced))
-            std::cerr << "tavimo-device: cannot send\n";
+        if (each.kind == Answer::Kind::ClosingAcknowledgement || options.delayMs > 0)
+            ready = WirePace::Clock::now();
+        const std::string text = shaped(each, options);
+        if (each.kind == Answer::Kind::Acknowledgement) {
+            sent = sent && sendGroup(fd, text, options.paced, wire, ready);
+        } else if (each.kind == Answer::Kind::Reply && options.split >= 0 &&
+                   static_cast<std::size_t>(options.split) < text.size()) {
+            const auto split = static_cast<std::size_t>(options.split);
+            sent = sent && send(fd, text.substr(0, split), options.paced, wire, ready);
+            pause(milliseconds(kSplitPauseMs));
+            sent =
+                sent && send(fd, text.substr(split), options.paced, wire, WirePace::Clock::now());
+        } else {
+            sent = sent && send(fd, text, options.paced, wire, ready);
+        }
     }
+    if (!sent)
+        std::cerr << "tavimo-device: cannot send\n";
 }
+
+// A life game reply with every lamp on: what a device answered some time ago.
+constexpr const char *kStaleReply = "0ffffffffffffffffff";
 
 int run(const Options &options) {
     PseudoTerminal terminal;
@@ -90,16 +139,22 @@ int run(const Options &options) {
         std::cerr << "tavimo-device: " << error << '\n';
         return 1;
     }
+    if (options.paced)  // wake on time: the pace is kept to the microsecond
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    if (options.stale && write(terminal.fd(), kStaleReply, std::strlen(kStaleReply)) < 0)
+        std::cerr << "tavimo-device: cannot send\n";
     std::cout << terminal.path() << std::endl;
     DeviceSession session;
+    WirePace wire;
     long received = 0;
     const auto closing = [&] { return options.closeAfter >= 0 && received >= options.closeAfter; };
-    // A line quiet for longer than the editor waits for an answer means the editor gave up:
-    // what was half-received is forgotten, so the next request starts afresh.
-    const int idleResetMs = options.delayMs + 4000;
+    // A line quiet for a second, long after the editor would have answered, means the editor
+    // gave up or was stopped: what was half-received is forgotten, so the next request starts
+    // afresh.
+    constexpr int kIdleResetMs = 1000;
     while (!stopRequested && !closing()) {
         pollfd watch{terminal.fd(), POLLIN, 0};
-        const int ready = poll(&watch, 1, idleResetMs);
+        const int ready = poll(&watch, 1, kIdleResetMs);
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
@@ -115,11 +170,13 @@ int run(const Options &options) {
             std::cerr << "tavimo-device: the line failed\n";
             return 1;
         }
+        const auto seen = WirePace::Clock::now();
         for (ssize_t i = 0; i < count && !stopRequested && !closing(); ++i) {
             ++received;
-            const std::vector<Answer> answers = session.receive(buffer[i]);
-            if (!options.silent)
-                answer(terminal.fd(), answers, options);
+            const auto crossed = options.paced ? wire.received(seen) : seen;
+            std::vector<Answer> answers = session.receive(buffer[i]);
+            if (!options.silent && !answers.empty())
+                answer(terminal.fd(), std::move(answers), options, wire, crossed);
         }
     }
     if (closing())

@@ -70,7 +70,7 @@ int main(int argc, char **argv) {
                 return normalLine;
             return name == PortResolver::variableName(2) ? pacedLine : QString();
         },
-        [] { return QStringList(); });
+        [] { return QList<SystemPort>(); });
     auto link = std::make_unique<DeviceLink>([] { return std::make_unique<QtSerialPort>(); }, ports,
                                              LinkLimits());
 

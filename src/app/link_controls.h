@@ -1,0 +1,58 @@
+#pragma once
+// The window's side of the device link:
+//
+//   buttons       データ転送 (Command15) and データ読み込み (Command16) start an operation
+//   port menu     ポート番号 (portnum): COM1..COM9, each named by its device as the system
+//                 reports it (read each time the menu opens, and only then), then 通信を中止
+//                 (Escape), which stops the operation under way
+//   while busy    the two buttons and the COM items rest; 通信を中止 works only then, so
+//                 Escape is left to the rest of the window otherwise
+//   message line  the operation's progress and outcome
+//   read-in       the content read becomes one undo step
+
+#include <QObject>
+#include <array>
+#include <functional>
+
+#include "link/device_link.h"
+#include "model/document.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace tavimo {
+
+class LinkControls final : public QObject {
+    Q_OBJECT
+
+public:
+    using MessageLine = std::function<void(const QString &text)>;
+
+    // Wires the buttons to the link, adds the port menu to the menu bar, and shows what the
+    // link says through showMessage.
+    LinkControls(Document &document, DeviceLink &link, QPushButton *transferButton,
+                 QPushButton *readInButton, QMenuBar *menuBar, MessageLine showMessage,
+                 QObject *parent);
+
+private:
+    void buildPortMenu(QMenuBar *menuBar);
+    void transfer();
+    void readIn();
+    void takeContent(const DeviceContent &content);
+    void showPort(int portNumber);
+    void showBusy(bool busy);
+    void describePorts();
+
+    Document &document_;
+    DeviceLink &link_;
+    QPushButton *transferButton_ = nullptr;
+    QPushButton *readInButton_ = nullptr;
+    MessageLine showMessage_;
+    QMenu *portMenu_ = nullptr;
+    std::array<QAction *, kPortCount + 1> portActions_{};  // [1..9]
+    QAction *cancelAction_ = nullptr;
+};
+
+}  // namespace tavimo
