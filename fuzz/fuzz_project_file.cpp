@@ -1,6 +1,7 @@
 // Fuzz target of the project-file reader. For every input:
-// - a refused file carries a reason that names its line and position, and the place lies within
-//   the text; the same text is refused the same way again, and no project comes with it;
+// - a refused file carries its reason and the line and position of the field, and the place lies
+//   within the text; a value out of limits lies outside the limits named; the same text is
+//   refused the same way again, and no project comes with it;
 // - an accepted file is within every limit the editor holds, and writing it back and reading
 //   that again gives the same project (slot 0 aside, which files always carry as zeros) and the
 //   same bytes.
@@ -50,14 +51,12 @@ void checkRefusal(const ProjectReadResult &result, std::string_view text) {
     require(error.line >= 1 && error.line <= lineCount(text), "the refused line is in the text");
     require(error.position >= 1 && std::size_t(error.position) <= text.size() + 1,
             "the refused position is on its line");
-    const std::string place =
-        std::to_string(error.line) + "行目の" + std::to_string(error.position) + "番目";
-    require(error.text.find(place) != std::string::npos, "the reason names the place");
+    if (error.problem == ProjectProblem::OutOfLimits)
+        require(error.low <= error.high && (error.value < error.low || error.value > error.high),
+                "a value out of limits lies outside the limits the reason names");
 
     const ProjectReadResult again = readProject(text);
-    require(!again.ok() && again.error.problem == error.problem && again.error.line == error.line &&
-                again.error.position == error.position && again.error.text == error.text,
-            "the same text is refused the same way");
+    require(!again.ok() && again.error == error, "the same text is refused the same way");
 }
 
 bool isPatternCell(Value value) {
@@ -103,7 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkRefusal(result, text);
         return 0;
     }
-    require(result.error.text.empty(), "an accepted file carries no reason");
     const Project &project = *result.project;
     checkLimits(project);
 

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
@@ -102,7 +102,7 @@
     <name>FileCommands</name>
     <message>
         <source>「%1」を開けませんでした：%2</source>
-        <translation>Could not open "%1": %2</translation>
+        <translation>Could not open &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>（元のファイルは変わっていません）</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>「%1」に保存できませんでした：%2%3</source>
-        <translation>Could not save to "%1": %2%3</translation>
+        <translation>Could not save to &quot;%1&quot;: %2%3</translation>
     </message>
     <message>
         <source>全てのファイル(*.*)</source>
@@ -123,6 +123,100 @@
     <message>
         <source>書き込みに失敗しました（ディスクの空きが足りない可能性があります）</source>
         <translation>writing failed (the disk may be full)</translation>
+    </message>
+</context>
+<context>
+    <name>LinkMessages</name>
+    <message>
+        <source>条件を１つ以上設定してください。</source>
+        <translation>Set at least one condition.</translation>
+    </message>
+    <message>
+        <source>10ページ目以降の条件は機器に送れません。条件は1〜9ページに収めてください。</source>
+        <translation>Conditions on page 10 and later cannot be sent to the device. Keep the conditions on pages 1 to 9.</translation>
+    </message>
+    <message>
+        <source>COM%1（%2）</source>
+        <translation>COM%1 (%2)</translation>
+    </message>
+    <message>
+        <source>転送中… %1/%2</source>
+        <translation>Sending… %1/%2</translation>
+    </message>
+    <message>
+        <source>COM%1に対応するシリアルポートがありません。</source>
+        <translation>No serial port stands for COM%1.</translation>
+    </message>
+    <message>
+        <source>%1を開けません：%2。</source>
+        <translation>Cannot open %1: %2.</translation>
+    </message>
+    <message>
+        <source>転送を中止しました：%1の機器から応答がありません。</source>
+        <translation>Sending stopped: the device on %1 does not answer.</translation>
+    </message>
+    <message>
+        <source>データは%1の機器に届きました。機器からの最後の応答だけがありません。</source>
+        <translation>The data reached the device on %1; only its final answer is missing.</translation>
+    </message>
+    <message>
+        <source>転送を中止しました：%1との通信が切れました（%2）。</source>
+        <translation>Sending stopped: the connection to %1 broke (%2).</translation>
+    </message>
+    <message>
+        <source>%1：%2との通信が切れました（%3）。</source>
+        <translation>%1: the connection to %2 broke (%3).</translation>
+    </message>
+    <message>
+        <source>転送しました</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>読み込みました</source>
+        <translation>Read back</translation>
+    </message>
+    <message>
+        <source>読みこみました</source>
+        <translation>Read back (life game)</translation>
+    </message>
+    <message>
+        <source>読み込みに失敗しました</source>
+        <translation>Reading back failed</translation>
+    </message>
+    <message>
+        <source>読み込み中…</source>
+        <translation>Reading back…</translation>
+    </message>
+    <message>
+        <source>通信を中止しました</source>
+        <translation>Stopped talking to the device</translation>
+    </message>
+</context>
+<context>
+    <name>PortLabels</name>
+    <message>
+        <source>（なし）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>COM%1: 対応するシリアルポートがありません</source>
+        <translation>COM%1: no serial port stands for it</translation>
+    </message>
+    <message>
+        <source>（%1 による指定）</source>
+        <translation> (named by %1)</translation>
+    </message>
+    <message>
+        <source>製造元</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>説明</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>シリアル番号</source>
+        <translation>Serial number</translation>
     </message>
 </context>
 <context>
@@ -140,7 +234,7 @@
     <name>QtSavePrompt</name>
     <message>
         <source>「%1」への変更を保存しますか？</source>
-        <translation>Save the changes to "%1"?</translation>
+        <translation>Save the changes to &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>保存</source>
@@ -148,7 +242,7 @@
     </message>
     <message>
         <source>保存しない</source>
-        <translation>Don't Save</translation>
+        <translation>Don&apos;t Save</translation>
     </message>
     <message>
         <source>キャンセル</source>
@@ -192,6 +286,41 @@
     <message>
         <source>%1行目の%2番目の値 %3 は%4として使えません（%5〜%6）</source>
         <translation>the value %3 of field %2 of line %1 cannot be %4 (%5 to %6)</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortTexts</name>
+    <message>
+        <source>アクセスが許可されていません。このデバイスを所有するグループ「%1」にユーザーを加え、ログインし直してください</source>
+        <translation>access is not permitted; add the user to the group &quot;%1&quot; that owns the device, then log in again</translation>
+    </message>
+    <message>
+        <source>デバイスが見つかりません</source>
+        <translation>the device does not exist</translation>
+    </message>
+    <message>
+        <source>デバイスが取り外されたか、応答しなくなりました</source>
+        <translation>the device was removed or stopped answering</translation>
+    </message>
+    <message>
+        <source>送信できませんでした</source>
+        <translation>sending failed</translation>
+    </message>
+    <message>
+        <source>受信できませんでした</source>
+        <translation>receiving failed</translation>
+    </message>
+    <message>
+        <source>通信に失敗しました（%1）</source>
+        <translation>the connection failed (%1)</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが使用中です</source>
+        <translation>another program is using it</translation>
+    </message>
+    <message>
+        <source>予期しないエラーです（%1）</source>
+        <translation>an unexpected error (%1)</translation>
     </message>
 </context>
 <context>
@@ -336,6 +465,96 @@
     </message>
 </context>
 <context>
+    <name>tavimo::LinkControls</name>
+    <message>
+        <source>ポート番号</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>通信を中止</source>
+        <translation>Stop Talking to the Device</translation>
+    </message>
+    <message>
+        <source>データ読み込み</source>
+        <translation>Read Back</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::MainWindow</name>
+    <message>
+        <source>ためしに動かす</source>
+        <translation>Try a step</translation>
+    </message>
+    <message>
+        <source>元にもどす</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>データ転送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>データ読み込み</source>
+        <translation>Read back</translation>
+    </message>
+    <message>
+        <source>メッセージ</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>新規作成</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>開く...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>名前をつけて保存</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>取り消し</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>取り消し：%1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>やり直し：%1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tavimo editer&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;8×8 のランプボードの模様と条件を作り、シリアルポートで送るエディター&lt;/p&gt;&lt;p&gt;Qt %2 を使っています。&lt;/p&gt;&lt;p&gt;MIT ライセンスで配布されています。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tavimo editer&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An editor of patterns and rules for an 8×8 lamp board, which it sends over a serial port&lt;/p&gt;&lt;p&gt;Built with Qt %2.&lt;/p&gt;&lt;p&gt;Distributed under the MIT licence.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>tavimo::ModeChoice</name>
     <message>
         <source>通常モード</source>
@@ -362,7 +581,7 @@
     </message>
     <message>
         <source>「%1」が見つからないので、最近使ったファイルから外しました。</source>
-        <translation>"%1" no longer exists, so it was taken off the recent files.</translation>
+        <translation>&quot;%1&quot; no longer exists, so it was taken off the recent files.</translation>
     </message>
 </context>
 <context>

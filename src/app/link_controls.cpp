@@ -32,7 +32,7 @@ LinkControls::LinkControls(Document &document, DeviceLink &link, QPushButton *tr
 }
 
 void LinkControls::buildPortMenu(QMenuBar *menuBar) {
-    portMenu_ = menuBar->addMenu(QStringLiteral("ポート番号"));
+    portMenu_ = menuBar->addMenu(tr("ポート番号"));
     portMenu_->setObjectName(QStringLiteral("portnum"));
     portMenu_->setToolTipsVisible(true);
     auto *ports = new QActionGroup(portMenu_);
@@ -46,7 +46,7 @@ void LinkControls::buildPortMenu(QMenuBar *menuBar) {
         portActions_[i] = port;
     }
     portMenu_->addSeparator();
-    cancelAction_ = portMenu_->addAction(QStringLiteral("通信を中止"));
+    cancelAction_ = portMenu_->addAction(tr("通信を中止"));
     cancelAction_->setObjectName(QStringLiteral("cancellink"));
     cancelAction_->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(cancelAction_, &QAction::triggered, &link_, &DeviceLink::cancel);
@@ -67,7 +67,7 @@ void LinkControls::readIn() {
 }
 
 void LinkControls::takeContent(const DeviceContent &content) {
-    document_.edit(QStringLiteral("データ読み込み"),
+    document_.edit(tr("データ読み込み"),
                    [&content](EditableState &state) { applyDeviceContent(state, content); });
 }
 

@@ -48,11 +48,6 @@ private:
     QPixmap background_;
 };
 
-// An undo or redo item's text: the command, and the edit it would take back or do again.
-QString withEditName(const QString &command, const QString &edit) {
-    return edit.isEmpty() ? command : command + QStringLiteral("：") + edit;
-}
-
 // The keys of redo: Ctrl+Y and Ctrl+Shift+Z, and whatever else the platform binds to it.
 QList<QKeySequence> redoKeys() {
     QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Y),
@@ -118,28 +113,27 @@ void MainWindow::buildControls() {
     new BoardPanel(document_, pictures_, *services_.random, client);
     new ConditionPanel(document_, pictures_, *services_.random, client);
 
-    QPushButton *step =
-        makeButton(client, QStringLiteral("Command13"), QStringLiteral("ためしに動かす"),
-                   fromTwips(4680, 5280, 1455, 615));
+    QPushButton *step = makeButton(client, QStringLiteral("Command13"), tr("ためしに動かす"),
+                                   fromTwips(4680, 5280, 1455, 615));
     connect(step, &QPushButton::clicked, this, &MainWindow::runTrialStep);
-    QPushButton *back = makeButton(client, QStringLiteral("Command14"),
-                                   QStringLiteral("元にもどす"), fromTwips(6240, 5280, 1575, 615));
+    QPushButton *back = makeButton(client, QStringLiteral("Command14"), tr("元にもどす"),
+                                   fromTwips(6240, 5280, 1575, 615));
     connect(back, &QPushButton::clicked, this, &MainWindow::restoreBoard);
-    transferButton_ = makeButton(client, QStringLiteral("Command15"), QStringLiteral("データ転送"),
+    transferButton_ = makeButton(client, QStringLiteral("Command15"), tr("データ転送"),
                                  fromTwips(4680, 6120, 1455, 615));
-    readInButton_ = makeButton(client, QStringLiteral("Command16"),
-                               QStringLiteral("データ読み込み"), fromTwips(6240, 6120, 1575, 615));
+    readInButton_ = makeButton(client, QStringLiteral("Command16"), tr("データ読み込み"),
+                               fromTwips(6240, 6120, 1575, 615));
 
     messageLine_ = new QPlainTextEdit(client);
     messageLine_->setObjectName(QStringLiteral("Text1"));
     messageLine_->setGeometry(fromTwips(120, 6120, 4335, 855));
     messageLine_->setReadOnly(true);
-    messageLine_->setAccessibleName(QStringLiteral("メッセージ"));
+    messageLine_->setAccessibleName(tr("メッセージ"));
     setFace(messageLine_, kTextFace);
 }
 
 void MainWindow::buildFileMenu() {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("ファイル"));
+    QMenu *file = menuBar()->addMenu(tr("ファイル"));
     file->setObjectName(QStringLiteral("file"));
     const struct {
         const char *name;
@@ -147,13 +141,14 @@ void MainWindow::buildFileMenu() {
         QKeySequence::StandardKey shortcut;
         std::function<void()> command;
     } items[] = {
-        {"newfile", "新規作成", QKeySequence::New, [this] { files_->newFile(); }},
-        {"openfile", "開く...", QKeySequence::Open, [this] { files_->openFile(); }},
-        {"savefile", "上書き保存", QKeySequence::Save, [this] { files_->saveFile(); }},
-        {"savenewfile", "名前をつけて保存", QKeySequence::SaveAs, [this] { files_->saveFileAs(); }},
+        {"newfile", QT_TR_NOOP("新規作成"), QKeySequence::New, [this] { files_->newFile(); }},
+        {"openfile", QT_TR_NOOP("開く..."), QKeySequence::Open, [this] { files_->openFile(); }},
+        {"savefile", QT_TR_NOOP("上書き保存"), QKeySequence::Save, [this] { files_->saveFile(); }},
+        {"savenewfile", QT_TR_NOOP("名前をつけて保存"), QKeySequence::SaveAs,
+         [this] { files_->saveFileAs(); }},
     };
     for (const auto &item : items) {
-        QAction *action = file->addAction(QString::fromUtf8(item.caption));
+        QAction *action = file->addAction(tr(item.caption));
         action->setObjectName(QLatin1String(item.name));
         action->setShortcuts(item.shortcut);
         // Some desktops bind no key to Save As; the editor still offers one.
@@ -175,13 +170,13 @@ void MainWindow::buildFileMenu() {
 }
 
 void MainWindow::buildEditMenu() {
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("編集"));
+    QMenu *edit = menuBar()->addMenu(tr("編集"));
     edit->setObjectName(QStringLiteral("edit"));
-    undoAction_ = edit->addAction(QStringLiteral("取り消し"));
+    undoAction_ = edit->addAction(tr("取り消し"));
     undoAction_->setObjectName(QStringLiteral("undo"));
     undoAction_->setShortcuts(QKeySequence::Undo);
     connect(undoAction_, &QAction::triggered, &document_, &Document::undo);
-    redoAction_ = edit->addAction(QStringLiteral("やり直し"));
+    redoAction_ = edit->addAction(tr("やり直し"));
     redoAction_->setObjectName(QStringLiteral("redo"));
     redoAction_->setShortcuts(redoKeys());
     connect(redoAction_, &QAction::triggered, &document_, &Document::redo);
@@ -192,9 +187,11 @@ void MainWindow::buildEditMenu() {
 // The undo and redo items: usable when there is a step to take, and named after it.
 void MainWindow::showHistory() {
     undoAction_->setEnabled(document_.canUndo());
-    undoAction_->setText(withEditName(QStringLiteral("取り消し"), document_.undoName()));
+    const QString undoName = document_.undoName();
+    undoAction_->setText(undoName.isEmpty() ? tr("取り消し") : tr("取り消し：%1").arg(undoName));
     redoAction_->setEnabled(document_.canRedo());
-    redoAction_->setText(withEditName(QStringLiteral("やり直し"), document_.redoName()));
+    const QString redoName = document_.redoName();
+    redoAction_->setText(redoName.isEmpty() ? tr("やり直し") : tr("やり直し：%1").arg(redoName));
 }
 
 void MainWindow::buildPortMenu() {
@@ -210,9 +207,9 @@ void MainWindow::buildPortMenu() {
 }
 
 void MainWindow::buildHelpMenu() {
-    QMenu *help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+    QMenu *help = menuBar()->addMenu(tr("ヘルプ"));
     help->setObjectName(QStringLiteral("help"));
-    QAction *about = help->addAction(QStringLiteral("バージョン情報"));
+    QAction *about = help->addAction(tr("バージョン情報"));
     about->setObjectName(QStringLiteral("about"));
     about->setMenuRole(QAction::AboutRole);
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
@@ -220,11 +217,11 @@ void MainWindow::buildHelpMenu() {
 
 void MainWindow::showAbout() {
     QMessageBox::about(
-        this, QStringLiteral("バージョン情報"),
-        QStringLiteral("<p><b>Tavimo editer</b> %1</p>"
-                       "<p>8×8 のランプボードの模様と条件を作り、シリアルポートで送るエディター</p>"
-                       "<p>Qt %2 を使っています。</p>"
-                       "<p>MIT ライセンスで配布されています。</p>")
+        this, tr("バージョン情報"),
+        tr("<p><b>Tavimo editer</b> %1</p>"
+           "<p>8×8 のランプボードの模様と条件を作り、シリアルポートで送るエディター</p>"
+           "<p>Qt %2 を使っています。</p>"
+           "<p>MIT ライセンスで配布されています。</p>")
             .arg(QStringLiteral(TAVIMO_VERSION), QString::fromLatin1(qVersion())));
 }
 
@@ -240,13 +237,13 @@ void MainWindow::rememberFile(const QString &fileName) {
 }
 
 void MainWindow::runTrialStep() {
-    document_.edit(QStringLiteral("ためしに動かす"), [this](EditableState &state) {
+    document_.edit(tr("ためしに動かす"), [this](EditableState &state) {
         tavimo::runTrialStep(state.project, state.trialRun, *services_.random);
     });
 }
 
 void MainWindow::restoreBoard() {
-    document_.edit(QStringLiteral("元にもどす"), [](EditableState &state) {
+    document_.edit(tr("元にもどす"), [](EditableState &state) {
         tavimo::restoreBoard(state.project.board, state.trialRun);
     });
 }

@@ -56,7 +56,7 @@ void DeviceLink::startTransfer(const Project &project, int portNumber) {
     if (!begin(Operation::Transfer, portNumber, !message_.refused()))
         return;
     if (message_.refused()) {
-        finish(QString::fromStdString(message_.refusal));
+        finish(refusalText(message_.refusal));
         return;
     }
     nextUnit_ = 0;
@@ -74,7 +74,7 @@ void DeviceLink::startReadIn(int portNumber) {
     step_ = Step::ReadPasses;
     passes_ = 0;
     readings_ = ReplyReadings();
-    emit messageChanged(QString::fromUtf8(kReadingText));
+    emit messageChanged(linkText(kReadingText));
     port_->discardInput();  // whatever came since the port opened is no answer to this request
     if (!writeAll(QByteArrayLiteral("00")))  // the request
         return;
@@ -83,7 +83,7 @@ void DeviceLink::startReadIn(int portNumber) {
 
 void DeviceLink::cancel() {
     if (isBusy())
-        finish(QString::fromUtf8(kCancelledText));
+        finish(linkText(kCancelledText));
 }
 
 // Marks the link busy and empties the message line; with needsPort, resolves and opens the
@@ -170,7 +170,7 @@ void DeviceLink::onAcknowledged(qsizetype characters) {
         emit messageChanged(transferProgressText(acknowledged, units));
         return;
     }
-    finish(QString::fromUtf8(kTransferredText));
+    finish(linkText(kTransferredText));
 }
 
 void DeviceLink::onReadyRead() {
@@ -182,7 +182,7 @@ void DeviceLink::onReadyRead() {
             break;
         case Step::AwaitClosingAck:
             if (!port_->readAll().isEmpty())
-                finish(QString::fromUtf8(kTransferredText));
+                finish(linkText(kTransferredText));
             break;
         case Step::ReadReply: {
             const QByteArray more = port_->readAll();
@@ -219,7 +219,7 @@ void DeviceLink::onPassEnd() {
     const QByteArray chunk = port_->readAll();
     ++passes_;
     if (chunk.isEmpty() || chunk == "*" || (chunk.size() == 1 && passes_ >= limits_.maxPasses)) {
-        finish(QString::fromUtf8(kReadFailedText));
+        finish(linkText(kReadFailedText));
         return;
     }
     if (chunk.size() == 1) {
@@ -242,12 +242,12 @@ void DeviceLink::judgeReply(bool settled) {
     switch (judgement.verdict) {
         case ReplyReadings::Verdict::Take: {
             const Mode mode = judgement.content->mode;
-            finish(QString::fromUtf8(mode == Mode::Life ? kReadLifeText : kReadNormalText),
+            finish(linkText(mode == Mode::Life ? kReadLifeText : kReadNormalText),
                    judgement.content);
             break;
         }
         case ReplyReadings::Verdict::Fail:
-            finish(QString::fromUtf8(kReadFailedText));
+            finish(linkText(kReadFailedText));
             break;
         case ReplyReadings::Verdict::Wait:
             if (readings_.count() > 1)

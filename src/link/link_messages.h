@@ -1,16 +1,28 @@
 #pragma once
-// The texts the link operations leave in the message line.
+// The texts the link operations leave in the message line. The fixed ones are written as
+// designed and shown through linkText, which translates them.
 
 #include <QString>
+#include <QtGlobal>
+
+#include "link/transfer_message.h"
 
 namespace tavimo {
 
-inline constexpr const char *kTransferredText = "転送しました";
-inline constexpr const char *kReadNormalText = "読み込みました";
-inline constexpr const char *kReadLifeText = "読みこみました";
-inline constexpr const char *kReadFailedText = "読み込みに失敗しました";
-inline constexpr const char *kReadingText = "読み込み中…";
-inline constexpr const char *kCancelledText = "通信を中止しました";
+inline constexpr const char *kTransferredText = QT_TRANSLATE_NOOP("LinkMessages", "転送しました");
+inline constexpr const char *kReadNormalText = QT_TRANSLATE_NOOP("LinkMessages", "読み込みました");
+inline constexpr const char *kReadLifeText = QT_TRANSLATE_NOOP("LinkMessages", "読みこみました");
+inline constexpr const char *kReadFailedText =
+    QT_TRANSLATE_NOOP("LinkMessages", "読み込みに失敗しました");
+inline constexpr const char *kReadingText = QT_TRANSLATE_NOOP("LinkMessages", "読み込み中…");
+inline constexpr const char *kCancelledText =
+    QT_TRANSLATE_NOOP("LinkMessages", "通信を中止しました");
+
+// One of the fixed texts above, in the user's language.
+QString linkText(const char *text);
+
+// Why a transfer sends nothing.
+QString refusalText(Refusal refusal);
 
 // The progress of a transfer: units acknowledged out of all units, "転送中… 12/36".
 QString transferProgressText(int acknowledged, int units);

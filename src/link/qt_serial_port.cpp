@@ -1,15 +1,20 @@
 #include "link/qt_serial_port.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tavimo {
 
 namespace {
 
+struct SerialPortTexts {
+    Q_DECLARE_TR_FUNCTIONS(SerialPortTexts)
+};
+
 QString accessHint(const QString &devicePath) {
     const QString group = QFileInfo(devicePath).group();
     const QString name = group.isEmpty() ? QStringLiteral("dialout") : group;
-    return QStringLiteral(
+    return SerialPortTexts::tr(
                "アクセスが許可されていません。このデバイスを所有するグループ「%1」に"
                "ユーザーを加え、ログインし直してください")
         .arg(name);
@@ -18,15 +23,15 @@ QString accessHint(const QString &devicePath) {
 QString failureReason(QSerialPort::SerialPortError error, const QString &systemText) {
     switch (error) {
         case QSerialPort::DeviceNotFoundError:
-            return QStringLiteral("デバイスが見つかりません");
+            return SerialPortTexts::tr("デバイスが見つかりません");
         case QSerialPort::ResourceError:
-            return QStringLiteral("デバイスが取り外されたか、応答しなくなりました");
+            return SerialPortTexts::tr("デバイスが取り外されたか、応答しなくなりました");
         case QSerialPort::WriteError:  // the system's text may be stale here; say it plainly
-            return QStringLiteral("送信できませんでした");
+            return SerialPortTexts::tr("送信できませんでした");
         case QSerialPort::ReadError:
-            return QStringLiteral("受信できませんでした");
+            return SerialPortTexts::tr("受信できませんでした");
         default:
-            return QStringLiteral("通信に失敗しました（%1）").arg(systemText);
+            return SerialPortTexts::tr("通信に失敗しました（%1）").arg(systemText);
     }
 }
 
@@ -37,11 +42,11 @@ QString openFailureReason(QSerialPort::SerialPortError error, const QString &dev
         const QFileInfo info(devicePath);
         if (info.exists() && (!info.isReadable() || !info.isWritable()))
             return accessHint(devicePath);
-        return QStringLiteral("ほかのプログラムが使用中です");
+        return SerialPortTexts::tr("ほかのプログラムが使用中です");
     }
     if (error == QSerialPort::DeviceNotFoundError)
-        return QStringLiteral("デバイスが見つかりません");
-    return QStringLiteral("予期しないエラーです（%1）").arg(systemText);
+        return SerialPortTexts::tr("デバイスが見つかりません");
+    return SerialPortTexts::tr("予期しないエラーです（%1）").arg(systemText);
 }
 
 }  // namespace

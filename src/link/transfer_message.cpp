@@ -35,12 +35,12 @@ TransferMessage buildTransfer(const Project &project) {
     const ConditionSet &conditions = project.conditions;
     const int count = conditionsInUse(conditions);
     if (count == 0) {
-        message.refusal = kNoConditionText;
+        message.refusal = Refusal::NoCondition;
         return message;
     }
     for (int page = kWireMaxConditions + 1; page <= kLastPage; ++page) {
         if (inUse(conditions, page)) {
-            message.refusal = kHighPagesText;
+            message.refusal = Refusal::HighPages;
             return message;
         }
     }

@@ -10,16 +10,20 @@
 namespace tavimo {
 
 inline constexpr int kWireMaxConditions = 9;  // the header carries the count as one digit
-inline constexpr const char *kNoConditionText = "条件を１つ以上設定してください。";
-inline constexpr const char *kHighPagesText =
-    "10ページ目以降の条件は機器に送れません。条件は1〜9ページに収めてください。";
+
+// Why nothing can be sent.
+enum class Refusal {
+    None,
+    NoCondition,  // normal mode with no page in use
+    HighPages,    // a page above 9 in use: the device takes nine conditions from pages 1..9
+};
 
 struct TransferMessage {
-    std::vector<std::string> units;  // two characters each, in sending order
-    bool closingAck = false;         // one more acknowledgement is awaited after the last unit
-    std::string refusal;             // when not empty, nothing is sent and this tells why
+    std::vector<std::string> units;   // two characters each, in sending order
+    bool closingAck = false;          // one more acknowledgement is awaited after the last unit
+    Refusal refusal = Refusal::None;  // when not None, nothing is sent, for this reason
 
-    bool refused() const { return !refusal.empty(); }
+    bool refused() const { return refusal != Refusal::None; }
 };
 
 // Pages 1..16 whose action is not "do nothing".

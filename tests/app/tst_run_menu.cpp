@@ -60,6 +60,7 @@ private slots:
     void findCycleTellsTheLoop();
     void findCycleGivesWay_data();
     void findCycleGivesWay();
+    void escapeStopsTheLinkFirst();
 };
 
 void TestRunMenu::stepCountFollowsTheTrialRun() {
@@ -204,6 +205,24 @@ void TestRunMenu::findCycleGivesWay() {
     QCOMPARE(w.message(), message);
     QTest::qWait(50);  // no answer comes later
     QCOMPARE(w.message(), message);
+}
+
+// While the link works Escape is the link's: a run started meanwhile is stopped by the next one.
+void TestRunMenu::escapeStopsTheLinkFirst() {
+    RunWindow w;
+    w.port->device = nullptr;  // the device keeps quiet: the transfer waits for it
+    w.f.click("Option1(0)");
+    w.f.click("Option3(0)");
+    w.f.click("Command15");
+    QVERIFY(!w.f.button("Command15")->isEnabled());
+    w.press(Qt::Key_F5);
+    QVERIFY(w.running());
+    w.press(Qt::Key_Escape);
+    QCOMPARE(w.f.control<QPlainTextEdit>("Text1")->toPlainText(),
+             QStringLiteral("通信を中止しました"));
+    QVERIFY(w.running());
+    w.press(Qt::Key_Escape);
+    QVERIFY(!w.running());
 }
 
 QTEST_MAIN(TestRunMenu)

@@ -77,9 +77,9 @@ private slots:
         QTest::addColumn<QString>("pages");
         QTest::addColumn<QString>("message");
         QTest::newRow("no condition in use")
-            << "1:222222222:4" << QString::fromUtf8(kNoConditionText);
+            << "1:222222222:4" << refusalText(Refusal::NoCondition);
         QTest::newRow("page above 9 in use")
-            << "1:222222222:0 10:000000000:1" << QString::fromUtf8(kHighPagesText);
+            << "1:222222222:0 10:000000000:1" << refusalText(Refusal::HighPages);
     }
 
     void refusedTransferTouchesNoPort() {

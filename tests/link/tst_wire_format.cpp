@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "link/device_memory.h"
+#include "link/link_messages.h"
 #include "link/read_in_reply.h"
 #include "link/transfer_message.h"
 #include "link/wire_format.h"
@@ -92,13 +93,13 @@ private slots:
             << false << QString();
         QTest::newRow("no condition in use")
             << topLeftBoard() << 0 << QStringLiteral("1:222222222:4") << QString() << false
-            << QString::fromUtf8(kNoConditionText);
+            << refusalText(Refusal::NoCondition);
         QTest::newRow("page 12 in use")
             << topLeftBoard() << 0 << QStringLiteral("1:222222222:0 12:222222222:0") << QString()
-            << false << QString::fromUtf8(kHighPagesText);
+            << false << refusalText(Refusal::HighPages);
         QTest::newRow("page 16 alone in use")
             << topLeftBoard() << 0 << QStringLiteral("16:222222222:1") << QString() << false
-            << QString::fromUtf8(kHighPagesText);
+            << refusalText(Refusal::HighPages);
     }
 
     void transfer() {
@@ -112,7 +113,16 @@ private slots:
         const TransferMessage message = buildTransfer(projectFrom(board, mode, pages));
         QCOMPARE(joined(message.units), units);
         QCOMPARE(message.closingAck, closingAck);
-        QCOMPARE(QString::fromStdString(message.refusal), refusal);
+        QCOMPARE(message.refused() ? refusalText(message.refusal) : QString(), refusal);
+    }
+
+    // The refusals read as designed.
+    void refusalTexts() {
+        QCOMPARE(refusalText(Refusal::NoCondition),
+                 QStringLiteral("条件を１つ以上設定してください。"));
+        QCOMPARE(refusalText(Refusal::HighPages),
+                 QStringLiteral(
+                     "10ページ目以降の条件は機器に送れません。条件は1〜9ページに収めてください。"));
     }
 
     void nonZeroCellIsSentAsOn() {

@@ -12,6 +12,7 @@
 
 #include "app/main_window.h"
 #include "app/system_services.h"
+#include "app/translation.h"
 #include "controls/cell_pictures.h"
 #include "controls/look.h"
 
@@ -73,6 +74,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "usage: tavimo-screenshot <out.png>\n");
         return 2;
     }
+    tavimo::installTranslation(app);
     tavimo::applyLook();
 
     QString error;

@@ -1,0 +1,54 @@
+// The window speaks the language of the locale: Japanese, the texts as designed, under every
+// locale but English, and English under an English locale. CTest runs this under LANG=C,
+// ja_JP and en_US, and says which language to expect.
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QWindow>
+#include <QtTest>
+
+#include "app/translation.h"
+#include "window_fixture.h"
+
+using namespace tavimo;
+using namespace tavimo::test;
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installTranslation(*QCoreApplication::instance()); }
+    void textsOfTheWindow();
+};
+
+void TestLanguage::textsOfTheWindow() {
+    const bool english = qEnvironmentVariable("TAVIMO_EXPECTED_LANGUAGE") == "en";
+    const auto expect = [english](const char *japanese, const char *inEnglish) {
+        return QString::fromUtf8(english ? inEnglish : japanese);
+    };
+    WindowFixture f;
+    f.click("Command15");  // no condition in use: the refusal in the message line
+
+    QCOMPARE(f.window->windowHandle()->title(),
+             expect("無題 - Tavimo editer", "Untitled - Tavimo editer"));
+    QCOMPARE(f.control<QMenu>("file")->title(), expect("ファイル", "File"));
+    QCOMPARE(f.control<QAction>("savenewfile")->text(), expect("名前をつけて保存", "Save As..."));
+    QCOMPARE(f.control<QAction>("undo")->text(), expect("取り消し", "Undo"));
+    QCOMPARE(f.control<QGroupBox>("Frame1")->title(), expect("本体", "Board"));
+    QCOMPARE(f.control<QGroupBox>("Frame2")->title(), expect("条件", "Conditions"));
+    QCOMPARE(f.button("Option1(1)")->text(), expect("ライフゲームモード", "Life game mode"));
+    QCOMPARE(f.button("Command8")->text(), expect("すべて0FF(0)", "All OFF(0)"));
+    QCOMPARE(f.button("Command13")->text(), expect("ためしに動かす", "Try a step"));
+    QCOMPARE(f.button("Option3(4)")->text(), expect("何もしない", "Do nothing"));
+    QCOMPARE(f.control<QPlainTextEdit>("Text1")->toPlainText(),
+             expect("条件を１つ以上設定してください。", "Set at least one condition."));
+    QCOMPARE(f.control<QLabel>("stepCount")->text(), expect("0 手目", "Step 0"));
+    f.click("Command1(0)");
+    QCOMPARE(f.control<QAction>("undo")->text(), expect("取り消し：マスの切り替え", "Undo Cell"));
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
