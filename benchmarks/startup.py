@@ -4,9 +4,10 @@
 Run on an X display (scripts/bench-startup.sh runs it on a virtual one):
     startup.py <editor> <minimal window> [rounds]
 
-Starts the two programs alternately, `rounds` times each (9 at least), and takes for each start
-the time from launching the program to its window being mapped (the MapNotify the X server
-sends), and its resident memory half a second later. Prints the medians and their ratios
+Starts the two programs alternately, `rounds` times each (41 unless given, 9 at least), and
+takes for each start the time from launching the program to its window being mapped (the
+MapNotify the X server sends), and its resident memory half a second later. Single starts vary
+by several milliseconds, so fewer rounds give a noisy ratio. Prints the medians and their ratios
 (editor / minimal); the goal is at most 1.25 for both.
 """
 import os
@@ -51,7 +52,7 @@ def start_once(server, program, environment):
 
 def main():
     editor, minimal = sys.argv[1], sys.argv[2]
-    rounds = max(9, int(sys.argv[3]) if len(sys.argv) > 3 else 9)
+    rounds = max(9, int(sys.argv[3]) if len(sys.argv) > 3 else 41)
     server = display.Display()
     with tempfile.TemporaryDirectory() as home:
         # A fresh home: no settings of a user, the same for every start.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the editor's start-up against a minimal Qt window with the same look and captions,
 # on a virtual display: median time to a mapped window and resident memory, and their ratios.
-#   scripts/bench-startup.sh [ROUNDS]   (9 at least)
+#   scripts/bench-startup.sh [ROUNDS]   (41 unless given; 9 at least)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -14,4 +14,4 @@ python=/usr/bin/python3
 [[ -x "$python" ]] || python=python3
 xvfb-run -a -s "-screen 0 1024x768x24" \
     "$python" benchmarks/startup.py "$build_dir/bin/tavimo-editor" \
-    "$build_dir/bin/tavimo-minimal-window" "${1:-9}" </dev/null
+    "$build_dir/bin/tavimo-minimal-window" "${1:-41}" </dev/null
