@@ -65,10 +65,16 @@ std::string shaped(const Answer &answer, const Options &options) {
     return text;
 }
 
-// Sleeps until the time given, to the microsecond, cut short by a stop request.
+// Waits until the time given, to the microsecond, cut short by a stop request. A sleep wakes
+// some tens of microseconds late, more than a wire's timing allows, so the wait sleeps until
+// shortly before and spends the last moment watching the clock.
 void sleepUntil(WirePace::Clock::time_point when) {
-    while (!stopRequested && WirePace::Clock::now() < when)
-        std::this_thread::sleep_until(std::min(when, WirePace::Clock::now() + milliseconds(10)));
+    constexpr auto kWatchedLast = std::chrono::microseconds(150);
+    while (!stopRequested && WirePace::Clock::now() < when - kWatchedLast)
+        std::this_thread::sleep_until(
+            std::min(when - kWatchedLast, WirePace::Clock::now() + milliseconds(10)));
+    while (!stopRequested && WirePace::Clock::now() < when) {
+    }
 }
 
 // Writes the text in one write; paced, once its last character would have crossed the line.
