@@ -7,6 +7,7 @@
 set -euo pipefail
 
 packages=(
+    cmake g++           # the build system and the compiler
     ninja-build         # the build tool
     qt6-base-dev        # Qt Core, Gui, Widgets and Test, with their CMake files
     qt6-serialport-dev  # Qt SerialPort
@@ -38,8 +39,10 @@ for option in "$@"; do
                 python3-xlib  # to see the window mapped
             ) ;;
         --package)
-            packages+=(dpkg-dev)  # dpkg-shlibdeps, for the package's dependencies
-            ;;
+            packages+=(
+                dpkg-dev  # dpkg-shlibdeps, for the package's dependencies
+                file      # which CMake's package maker needs for that scan
+            ) ;;
         *)
             echo "usage: $0 [--tests] [--fuzz] [--screenshot] [--startup] [--package]" >&2
             exit 2 ;;

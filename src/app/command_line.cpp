@@ -3,6 +3,8 @@
 #include "app/translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 
@@ -65,7 +67,7 @@ CommandLine::CommandLine(const QStringList &arguments) {
         return;
     }
     if (!files.isEmpty())
-        file_ = files.first();
+        file_ = QDir::cleanPath(QFileInfo(files.first()).absoluteFilePath());
 }
 
 }  // namespace tavimo

@@ -28,7 +28,8 @@ public:
 
     // What is wrong with the line, for standard error; empty when it is fine.
     QString error() const { return error_; }
-    // The project file to open at start; empty when none is given.
+    // The project file to open at start, as a full path (the recent files and the title keep
+    // it, and the working folder is no help there); empty when none is given.
     QString file() const { return file_; }
 
 private:

@@ -109,8 +109,11 @@ void RunControls::leaveEscapeToLink(bool linkBusy) {
     showBusy();
 }
 
+// The search starts from the board shown, which is step stepCount of the trial run: its answer
+// counts the steps as the status bar does.
 void RunControls::findCycle() {
-    run_.stop();
+    stopAll();  // first, so that a search cancelled here does not overwrite the message below
+    searchFromStep_ = document_.trialRun().stepCount;
     message_->setText(RunControls::tr("周期を調べています…"));
     search_.start(document_.project());
 }
@@ -135,7 +138,8 @@ void RunControls::showSettled(int fromStep) {
     message_->setText(settledText(fromStep));
 }
 
-void RunControls::showAnswer(const CycleAnswer &answer) {
+void RunControls::showAnswer(CycleAnswer answer) {
+    answer.start += searchFromStep_;
     message_->setText(answerText(answer));
 }
 

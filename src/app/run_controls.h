@@ -34,7 +34,7 @@ private:
     void showStepCount();
     void showRunning(bool running);
     void showSettled(int fromStep);
-    void showAnswer(const CycleAnswer &answer);
+    void showAnswer(CycleAnswer answer);
     void showBusy();
 
     Document &document_;
@@ -44,7 +44,8 @@ private:
     QAction *stopAction_ = nullptr;
     QLabel *stepCount_ = nullptr;
     QLabel *message_ = nullptr;
-    bool escapeTaken_ = false;  // the link has Escape to itself
+    bool escapeTaken_ = false;   // the link has Escape to itself
+    qint64 searchFromStep_ = 0;  // the step count of the board the search started from
 };
 
 }  // namespace tavimo

@@ -40,7 +40,7 @@ BoardPanel::BoardPanel(Document &document, const CellPictures &pictures, RandomS
     }
 
     connect(&document_, &Document::boardChanged, this, &BoardPanel::showCells);
-    showCells(~quint64{0});
+    showCells(kEveryCell);
 }
 
 void BoardPanel::showCell(int n) {

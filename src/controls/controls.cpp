@@ -73,10 +73,11 @@ void fitCaption(QAbstractButton *button, int reserved) {
         return;
     constexpr int kSmallestPixelSize = 9;
     QFont font = button->font();
-    int pixels = QFontInfo(font).pixelSize();
-    do
+    for (int pixels = QFontInfo(font).pixelSize(); pixels > kSmallestPixelSize;) {
         font.setPixelSize(--pixels);
-    while (pixels > kSmallestPixelSize && QFontMetrics(font).horizontalAdvance(caption) > room);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= room)
+            break;
+    }
     button->setFont(font);
 }
 

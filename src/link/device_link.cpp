@@ -60,7 +60,6 @@ void DeviceLink::startTransfer(const Project &project, int portNumber) {
         return;
     }
     nextUnit_ = 0;
-    closingAckPending_ = message_.closingAck;
     sendUnit();
     if (isBusy())
         emit messageChanged(transferProgressText(0, static_cast<int>(message_.units.size())));
@@ -75,7 +74,6 @@ void DeviceLink::startReadIn(int portNumber) {
     passes_ = 0;
     readings_ = ReplyReadings();
     emit messageChanged(linkText(kReadingText));
-    port_->discardInput();  // whatever came since the port opened is no answer to this request
     if (!writeAll(QByteArrayLiteral("00")))  // the request
         return;
     timer1_.start();
@@ -88,7 +86,7 @@ void DeviceLink::cancel() {
 
 // Marks the link busy and empties the message line; with needsPort, resolves and opens the
 // port and throws away what waits in it. False when the operation has ended already (no
-// device, or the port did not open).
+// device, the port did not open, or it failed at once).
 bool DeviceLink::begin(Operation operation, int portNumber, bool needsPort) {
     operation_ = operation;
     step_ = Step::Starting;
@@ -103,25 +101,25 @@ bool DeviceLink::begin(Operation operation, int portNumber, bool needsPort) {
         finish(noDeviceText(portNumber));
         return false;
     }
-    port_->close();
     const QString reason = port_->open(devicePath_);
     if (!reason.isEmpty()) {
         finish(openFailedText(portNumber, devicePath_, reason));
         return false;
     }
     port_->discardInput();  // a late answer to an earlier operation is no answer to this one
-    return true;
+    return isBusy();
 }
 
-// Ends the operation: timers stopped, port closed, idle; then the content (if any), the
-// message and the end of busy are announced.
+// Ends the operation: idle and timers stopped, then the port closed (idle first, so that an
+// error the closing raises finds the operation over); then the content (if any), the message
+// and the end of busy are announced.
 void DeviceLink::finish(const QString &text, const std::optional<DeviceContent> &content) {
+    step_ = Step::Idle;
     ackTimer_.stop();
     timer1_.stop();
     replyTimer_.stop();
     settleTimer_.stop();
     port_->close();
-    step_ = Step::Idle;
     message_ = TransferMessage();
     readings_ = ReplyReadings();
     if (content)
@@ -164,7 +162,7 @@ void DeviceLink::onAcknowledged(qsizetype characters) {
         return;
     }
     // The closing acknowledgement may come in the same delivery as the last unit's.
-    if (closingAckPending_ && characters < 2) {
+    if (message_.closingAck && characters < 2) {
         step_ = Step::AwaitClosingAck;
         ackTimer_.start();
         emit messageChanged(transferProgressText(acknowledged, units));

@@ -89,7 +89,6 @@ private:
     QString devicePath_;
     TransferMessage message_;
     std::size_t nextUnit_ = 0;
-    bool closingAckPending_ = false;
     int passes_ = 0;
     ReplyReadings readings_;
 };

@@ -12,7 +12,7 @@ constexpr int kRecordUnits = kRecordLength / 2;
 }  // namespace
 
 int transferUnits(std::string_view header) {
-    if (header == "ff")
+    if (header == kLifeHeader)
         return kRowUnits;
     if (header.size() == 2 && header[0] == '0' && header[1] >= '1' && header[1] <= '9')
         return kRowUnits + kRecordUnits * (header[1] - '0');
@@ -23,7 +23,7 @@ std::optional<DeviceMemory> receiveTransfer(const std::vector<std::string> &unit
     if (units.empty() || static_cast<int>(units.size()) != transferUnits(units[0]))
         return std::nullopt;
     DeviceMemory memory;
-    memory.mode = units[0] == "ff" ? Mode::Life : Mode::Normal;
+    memory.mode = units[0] == kLifeHeader ? Mode::Life : Mode::Normal;
     for (int i = 0; i < kBoardSide; ++i) {
         const int byte = hexByteValue(units[1 + i]);
         if (byte < 0)
@@ -36,11 +36,7 @@ std::optional<DeviceMemory> receiveTransfer(const std::vector<std::string> &unit
 }
 
 std::string readInReply(const DeviceMemory &memory) {
-    std::string reply = "0";
-    if (memory.mode == Mode::Life)
-        reply += "ff";
-    else
-        reply += std::string{'0', static_cast<char>('0' + memory.records.size())};
+    std::string reply = "0" + headerUnit(memory.mode, static_cast<int>(memory.records.size()));
     for (int x = 0; x < kBoardSide; ++x)
         reply += hexByte(columnByte(memory.board, x));
     if (memory.mode != Mode::Life)

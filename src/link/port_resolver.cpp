@@ -95,6 +95,10 @@ ComPorts PortResolver::resolveAll() const {
 QString PortResolver::devicePath(int portNumber) const {
     if (portNumber < 1 || portNumber > kPortCount)
         return {};
+    // A number named by its variable needs no look at the system's ports, which is slow.
+    if (const QString named = environment_ ? environment_(variableName(portNumber)) : QString();
+        !named.isEmpty())
+        return named;
     return resolveAll()[static_cast<std::size_t>(portNumber - 1)].path;
 }
 

@@ -5,7 +5,7 @@ namespace tavimo {
 namespace {
 
 bool isLifeMarker(std::string_view reply) {
-    return reply.substr(1, 2) == "ff";
+    return reply.substr(1, 2) == kLifeHeader;
 }
 
 int recordCount(std::string_view reply) {

@@ -27,7 +27,7 @@ int conditionsInUse(const ConditionSet &conditions) {
 TransferMessage buildTransfer(const Project &project) {
     TransferMessage message;
     if (project.mode != Mode::Normal) {
-        message.units.push_back("ff");
+        message.units.push_back(headerUnit(Mode::Life, 0));
         addRows(project.board, message.units);
         message.closingAck = true;
         return message;
@@ -44,7 +44,7 @@ TransferMessage buildTransfer(const Project &project) {
             return message;
         }
     }
-    message.units.push_back(std::string{'0', static_cast<char>('0' + count)});
+    message.units.push_back(headerUnit(Mode::Normal, count));
     addRows(project.board, message.units);
     for (int page = kWireMaxConditions; page >= 1; --page) {
         if (!inUse(conditions, page))

@@ -35,6 +35,12 @@ int hexByteValue(std::string_view twoDigits) {
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
+std::string headerUnit(Mode mode, int conditions) {
+    if (mode == Mode::Life)
+        return std::string(kLifeHeader);
+    return {'0', static_cast<char>('0' + conditions)};
+}
+
 int rowByte(const Board &board, int y) {
     int byte = 0;
     for (int x = 0; x < kBoardSide; ++x)

@@ -7,12 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "model/conditions.h"
+#include "model/project.h"
 
 namespace tavimo {
 
-inline constexpr int kRecordLength = 6;     // characters of one condition record
-inline constexpr int kWireActionCount = 4;  // actions a record can carry (all but "do nothing")
+inline constexpr int kRecordLength = 6;  // characters of one condition record
 
 // A condition as a record carries it: its pattern and its action.
 struct WireCondition {
@@ -29,6 +28,11 @@ int hexValue(char c);
 std::string hexByte(int byte);
 // The value of two lowercase hex digits; -1 when either is not one.
 int hexByteValue(std::string_view twoDigits);
+
+// The two characters that say what follows, at the head of a transfer and after the first
+// character of a read-in reply: "ff" in life mode, "0N" for N conditions (0..9) in normal mode.
+inline constexpr std::string_view kLifeHeader = "ff";
+std::string headerUnit(Mode mode, int conditions);
 
 // Row byte of board row y: the leftmost cell in bit 7; a cell is on when it is non-zero.
 int rowByte(const Board &board, int y);

@@ -5,12 +5,6 @@
 
 namespace tavimo {
 
-namespace {
-
-constexpr quint64 kAllCells = ~quint64{0};
-
-}  // namespace
-
 // One undo step: the difference that an edit made, written back one way or the other. A step
 // made from a live edit is on screen already when it is pushed, so its first redo does nothing.
 class ChangeCommand final : public QUndoCommand {
@@ -87,6 +81,8 @@ void Document::finishLiveEdit() {
     if (!liveEditOpen_)
         return;
     liveEditOpen_ = false;
+    // Moving between pages meanwhile was no edit: the step leaves the page shown alone.
+    liveEditStart_.pageShown = session_.pageShown;
     StateChange difference = StateChange::between(liveEditStart_, editableState());
     if (!difference.isEmpty())
         history_.push(new ChangeCommand(*this, liveEditName_, std::move(difference), true));
@@ -142,7 +138,7 @@ void Document::startOver(const Project &project, const QString &fileName) {
     trialRun_.stepCount = 0;
     session_.pageShown = 1;
     savedProject_ = project;
-    emit boardChanged(kAllCells);
+    emit boardChanged(kEveryCell);
     emit modeChanged(project_.mode);
     emit pagesChanged();
     emit trialRunChanged();

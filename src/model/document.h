@@ -22,6 +22,9 @@
 
 namespace tavimo {
 
+// The cells of boardChanged when every cell may have changed.
+inline constexpr quint64 kEveryCell = ~quint64{0};
+
 class Document final : public QObject {
     Q_OBJECT
 

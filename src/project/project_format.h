@@ -22,7 +22,6 @@ enum class ProjectProblem {
     OutOfLimits,  // a mode, page count, pattern cell or action field the editor cannot hold
 };
 
-// Where and why a project file could not be read.
 // What a field with limits is read as.
 enum class ProjectField { Mode, PageCount, PatternCell, Action };
 
@@ -43,7 +42,7 @@ struct ProjectReadError {
 // Either the project read from a file or the reason the file was refused.
 struct ProjectReadResult {
     std::optional<Project> project;  // present only when the whole file was good
-    ProjectReadError error;          // meaningful only when state is absent
+    ProjectReadError error;          // meaningful only when project is absent
 
     bool ok() const { return project.has_value(); }
 };

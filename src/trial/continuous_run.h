@@ -1,8 +1,8 @@
 #pragma once
 // The continuous run: trial steps one after another at a chosen speed, each exactly the step
 // of "ためしに動かす", shown as they come and kept as one undo step when the run ends. The run
-// ends when it is stopped, when a step would leave the board as it is, or when anything else
-// changes the document (an edit, undo, redo, New, Open).
+// ends when it is stopped, when a step would leave the board as it is without a random draw,
+// or when anything else changes the document (an edit, undo, redo, New, Open).
 
 #include <QObject>
 #include <QTimer>
@@ -34,8 +34,8 @@ public:
 
 signals:
     void runningChanged(bool running);
-    // The run stopped because the next step would leave the board as it is: the board has
-    // stayed the same from step `fromStep` of the trial run on.
+    // The run stopped because the next step would leave the board as it is, and would draw
+    // nothing at random: the board stays the same from step `fromStep` of the trial run on.
     void settled(int fromStep);
 
 private:

@@ -1,5 +1,7 @@
 #include "trial/cycle_search.h"
 
+#include <QDeadlineTimer>
+
 #include "trial/cycle_finder.h"
 #include "trial/rules.h"
 #include "trial/step_engine.h"
@@ -59,8 +61,9 @@ std::unique_ptr<CycleSearch::Run> searchFor(const Project &project, std::int64_t
 
 }  // namespace
 
-CycleSearch::CycleSearch(std::int64_t limit, std::int64_t stepsPerSlice, QObject *parent)
-    : QObject(parent), limit_(limit), stepsPerSlice_(stepsPerSlice) {
+CycleSearch::CycleSearch(std::int64_t limit, std::chrono::milliseconds sliceTime,
+                         std::int64_t stepsPerLook, QObject *parent)
+    : QObject(parent), limit_(limit), sliceTime_(sliceTime), stepsPerLook_(stepsPerLook) {
     slice_.setInterval(0);
     connect(&slice_, &QTimer::timeout, this, &CycleSearch::advanceSlice);
 }
@@ -97,8 +100,13 @@ CycleAnswer CycleSearch::searchAtOnce(const Project &project, std::int64_t limit
 }
 
 void CycleSearch::advanceSlice() {
-    if (run_ && run_->advance(stepsPerSlice_))
-        end(run_->answer());
+    const QDeadlineTimer sliceEnds(sliceTime_);
+    do {
+        if (!run_)
+            return;
+        if (run_->advance(stepsPerLook_))
+            return end(run_->answer());
+    } while (!sliceEnds.hasExpired());
 }
 
 void CycleSearch::end(const CycleAnswer &answer) {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -32,9 +33,12 @@ class CycleSearch final : public QObject {
     Q_OBJECT
 
 public:
-    // Searches up to limit steps, stepsPerSlice between two looks at the window's events.
+    // Searches up to limit steps, for about sliceTime between two looks at the window's events,
+    // and looks at the clock every stepsPerLook steps. A slice is cut by time, not by steps,
+    // since a step cell by cell takes some hundred times longer than one on a 64-bit board.
     explicit CycleSearch(std::int64_t limit = kCycleSearchLimit,
-                         std::int64_t stepsPerSlice = 200'000, QObject *parent = nullptr);
+                         std::chrono::milliseconds sliceTime = std::chrono::milliseconds(15),
+                         std::int64_t stepsPerLook = 1024, QObject *parent = nullptr);
     ~CycleSearch() override;
 
     // Starts a search from the project's board and rules, cancelling one under way.
@@ -65,7 +69,8 @@ private:
     void end(const CycleAnswer &answer);
 
     std::int64_t limit_;
-    std::int64_t stepsPerSlice_;
+    std::chrono::milliseconds sliceTime_;
+    std::int64_t stepsPerLook_;
     std::unique_ptr<Run> run_;
     QTimer slice_;
 };

@@ -11,6 +11,7 @@
 
 #include "project/project_format.h"
 #include "support/board_text.h"
+#include "support/test_files.h"
 #include "window_fixture.h"
 
 using namespace tavimo;
@@ -45,16 +46,6 @@ QByteArray pagesFile(int pages, int action) {
     for (int page = 1; page <= pages; ++page)
         file += "2,2,2,2,2,2,2,2,2\r\n" + QByteArray::number(action) + "\r\n";
     return file;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
 // The title as the desktop shows it, with the modified marker put in.

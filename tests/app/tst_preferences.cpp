@@ -7,32 +7,18 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
+#include "project/project_fixtures.h"
+#include "support/message_box.h"
+#include "support/test_files.h"
 #include "window_fixture.h"
 
 using namespace tavimo;
 using namespace tavimo::test;
 
 namespace {
-
-const QByteArray kProjectFile =
-    "0,1,1\r\n"
-    "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
-    "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
-    "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
-    "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
-    "0,0,0,0,0,0,0,0,0\r\n"
-    "0\r\n"
-    "2,2,2,2,2,2,2,2,2\r\n"
-    "4\r\n";
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList recentItems(const WindowFixture &f) {
     QStringList items;
@@ -132,7 +118,7 @@ void TestPreferences::goneRecentFileIsTakenOff() {
     QTemporaryDir files;
     const QString kept = files.filePath("kept.tvm");
     const QString gone = files.filePath("gone.tvm");
-    QVERIFY(writeFile(kept, kProjectFile));
+    QVERIFY(writeFile(kept, kExampleFile));
     auto settings = std::make_shared<QTemporaryDir>();
     {
         auto preferences = preferencesIn(*settings);
@@ -149,17 +135,17 @@ void TestPreferences::goneRecentFileIsTakenOff() {
 
     f.trigger("recentFile(1)");
     QCOMPARE(f.document().session().fileName, kept);
-    QCOMPARE(f.project().board(0, 0), 1);
+    QCOMPARE(f.project().board(1, 0), 1);
 }
 
 void TestPreferences::fileGivenAtStartOpensAsOpenDoes() {
     QTemporaryDir files;
     const QString good = files.filePath("good.tvm");
-    QVERIFY(writeFile(good, kProjectFile));
+    QVERIFY(writeFile(good, kExampleFile));
     WindowFixture f;
     f.window->openAtStart(good);
     QCOMPARE(f.window->windowHandle()->title(), QStringLiteral("good.tvm - Tavimo editer"));
-    QCOMPARE(f.project().board(0, 0), 1);
+    QCOMPARE(f.project().board(1, 0), 1);
 
     WindowFixture bad;
     bad.window->openAtStart(files.filePath("missing.tvm"));
@@ -171,11 +157,9 @@ void TestPreferences::fileGivenAtStartOpensAsOpenDoes() {
 void TestPreferences::aboutNamesVersionQtAndLicence() {
     WindowFixture f;
     QString text;
-    QTimer::singleShot(0, [&text] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->accept();
-        }
+    whenMessageBoxShows([&text](QMessageBox &box) {
+        text = box.text();
+        box.accept();
     });
     f.trigger("about");
     QVERIFY2(text.contains(QStringLiteral(TAVIMO_VERSION)), qPrintable(text));

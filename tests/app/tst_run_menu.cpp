@@ -60,6 +60,7 @@ private slots:
     void findCycleTellsTheLoop();
     void findCycleGivesWay_data();
     void findCycleGivesWay();
+    void secondSearchTakesOverFromTheFirst();
     void escapeStopsTheLinkFirst();
 };
 
@@ -160,6 +161,9 @@ void TestRunMenu::findCycleTellsTheLoop_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("glider") << ""
                             << "0 手目から 32 手ごとにくり返します";
+    QTest::newRow("glider, after a step: counted as the status bar counts")
+        << "Command13"
+        << "1 手目から 32 手ごとにくり返します";
     QTest::newRow("block") << "Command2 Command1(9) Command1(10) Command1(17) Command1(18)"
                            << "0 手目から変わりません";
     QTest::newRow("every cell inverted, normal mode") << "Option1(0) Option3(2)"
@@ -205,6 +209,14 @@ void TestRunMenu::findCycleGivesWay() {
     QCOMPARE(w.message(), message);
     QTest::qWait(50);  // no answer comes later
     QCOMPARE(w.message(), message);
+}
+
+void TestRunMenu::secondSearchTakesOverFromTheFirst() {
+    RunWindow w;
+    w.press(Qt::Key_F6);
+    w.press(Qt::Key_F6);
+    QCOMPARE(w.message(), QStringLiteral("周期を調べています…"));
+    QTRY_COMPARE(w.message(), QStringLiteral("0 手目から 32 手ごとにくり返します"));
 }
 
 // While the link works Escape is the link's: a run started meanwhile is stopped by the next one.

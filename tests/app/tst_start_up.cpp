@@ -3,11 +3,13 @@
 // line answers --help and --version without a display, and refuses what it does not know.
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "support/fixed_random.h"
 #include "support/picture_files.h"
@@ -26,6 +28,8 @@ private slots:
     void editorRefusesToStartWithoutItsPictures();
     void commandLine_data();
     void commandLine();
+    void fileOnTheCommandLineIsAFullPath_data();
+    void fileOnTheCommandLineIsAFullPath();
 };
 
 void TestStartUp::picturesRemovedLaterStillDraw() {
@@ -103,6 +107,26 @@ void TestStartUp::commandLine() {
         QCOMPARE(out, output);
     else
         QVERIFY2((exitCode == 0 ? out : err).contains(output), qPrintable(out + err));
+}
+
+// A file named on the command line is kept as a full path: it goes among the recent files,
+// which hold full paths only, and stays the same file whatever the working folder.
+void TestStartUp::fileOnTheCommandLineIsAFullPath_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("file");
+    const QString here = QDir::currentPath();
+    QTest::newRow("in the working folder") << "a.tvm" << here + "/a.tvm";
+    QTest::newRow("below it, with dots") << "./sub/../b.tvm" << here + "/b.tvm";
+    QTest::newRow("full path") << "/srv/work/c.tvm"
+                               << "/srv/work/c.tvm";
+}
+
+void TestStartUp::fileOnTheCommandLineIsAFullPath() {
+    QFETCH(QString, argument);
+    QFETCH(QString, file);
+    const CommandLine line({QStringLiteral("tavimo-editor"), argument});
+    QCOMPARE(line.error(), QString());
+    QCOMPARE(line.file(), file);
 }
 
 QTEST_MAIN(TestStartUp)

@@ -234,10 +234,7 @@ void TestWindowLink::progressShowsWhileTheLinkWorks() {
     QVERIFY(w.linkControlsEnabled());
     QVERIFY(!w.cancelEnabled());
 
-    w.fake->device = [](FakeSerialPort &port, const QByteArray &) {
-        if (port.written.size() % 2 == 0 && port.written.endsWith("00"))
-            port.arrive("0010");  // the head of a reply, and no more
-    };
+    w.replyWith("0010");  // the head of a reply, and no more
     w.f->click("Command16");
     QCOMPARE(w.message(), QStringLiteral("読み込み中…"));
     QVERIFY(w.cancelEnabled());
@@ -278,10 +275,7 @@ void TestWindowLink::escapeStopsAnOperationWhereverTheFocusIs() {
 // 通信を中止 in the port menu, clicked there, stops a read-in whose reply is coming slowly.
 void TestWindowLink::cancelItemStopsAReadIn() {
     LinkedWindow w(patientLimits());
-    w.fake->device = [](FakeSerialPort &port, const QByteArray &) {
-        if (port.written.size() % 2 == 0 && port.written.endsWith("00"))
-            port.arrive("0ff01");  // the rest would come later
-    };
+    w.replyWith("0ff01");  // the rest would come later
     w.f->click("Command1(9)");
     const EditableState before = w.f->state();
     const int steps = w.f->document().history().count();

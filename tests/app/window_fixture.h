@@ -13,19 +13,10 @@
 #include "support/fixed_random.h"
 #include "support/scripted_dialog.h"
 #include "support/scripted_prompt.h"
+#include "support/short_link_limits.h"
 #include "support/widget_probe.h"
 
 namespace tavimo::test {
-
-// Short limits, so that a test waits little for a device that does not answer.
-inline LinkLimits shortLinkLimits() {
-    LinkLimits limits;
-    limits.ackTimeoutMs = 300;
-    limits.passMs = 20;
-    limits.maxPasses = 3;
-    limits.replyLimitMs = 300;
-    return limits;
-}
 
 // A link on a scripted port whose COM numbers resolver maps. *port is the port, for the test
 // to play the device on.

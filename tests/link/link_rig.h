@@ -10,21 +10,13 @@
 #include "link/link_messages.h"
 #include "link_fixtures.h"
 #include "support/fake_serial_port.h"
+#include "support/short_link_limits.h"
 
 namespace tavimo::test {
 
 inline const QString kDevice = QStringLiteral("/dev/fake1");
 inline const QString kWorkedUnits = QStringLiteral("0100000000000000") + "80aaaa90";
 inline const QString kLifeUnits = QStringLiteral("ff00000000000000") + "80";
-
-inline LinkLimits fastLimits() {
-    LinkLimits limits;
-    limits.ackTimeoutMs = 200;
-    limits.passMs = 20;
-    limits.maxPasses = 3;
-    limits.replyLimitMs = 200;
-    return limits;
-}
 
 inline Project workedProject(bool life) {
     return projectFrom(topLeftBoard(), life ? 1 : 0, "1:222222222:0");
@@ -47,7 +39,7 @@ struct Rig {
               },
               PortResolver([device](const QString &) { return device; },
                            [] { return QList<SystemPort>(); }),
-              fastLimits()) {}
+              shortLinkLimits()) {}
 
     // Answers the n-th pair written with the n-th entry ('+' parts arrive one by one).
     void acknowledge(const QStringList &answers) {

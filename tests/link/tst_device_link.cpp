@@ -215,6 +215,45 @@ private slots:
         rig.verifyEnded(transfer ? progressUpTo(2, 12) : kReading);
     }
 
+    // A port that fails as the link empties or closes it ends the operation once, with one
+    // final message: the operation does not go on as if the port were there.
+    void portFailsAsItIsEmptiedOrClosed_data() {
+        QTest::addColumn<bool>("transfer");
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("finalText");
+        QTest::addColumn<QStringList>("progress");
+        const QString reason = QStringLiteral("デバイスが取り外されました");
+        QTest::newRow("emptied, transfer")
+            << true << "emptied"
+            << "" << transferBrokenText(1, kDevice, reason) << QStringList();
+        QTest::newRow("emptied, read-in")
+            << false << "emptied"
+            << "" << readInBrokenText(1, kDevice, reason) << QStringList();
+        QTest::newRow("closed after a transfer")
+            << true << "closed" << kWorkedUnits << QString::fromUtf8(kTransferredText)
+            << progressUpTo(11, 12);
+    }
+
+    void portFailsAsItIsEmptiedOrClosed() {
+        QFETCH(bool, transfer);
+        QFETCH(QString, when);
+        QFETCH(QString, written);
+        QFETCH(QString, finalText);
+        QFETCH(QStringList, progress);
+        const QString reason = QStringLiteral("デバイスが取り外されました");
+        Rig rig;
+        rig.acknowledge(QStringList(12, QStringLiteral("k")));
+        (when == "emptied" ? rig.port->discardFailure : rig.port->closeFailure) = reason;
+        if (transfer)
+            rig.link.startTransfer(workedProject(false), 1);
+        else
+            rig.link.startReadIn(1);
+        QCOMPARE(rig.finalMessage(), finalText);
+        QCOMPARE(QString::fromLatin1(rig.port->written), written);
+        rig.verifyEnded(progress);
+    }
+
     void busyIgnoresSecondStart() {
         Rig rig;
         rig.acknowledge(QStringList(12, QStringLiteral("k")));

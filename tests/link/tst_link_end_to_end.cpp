@@ -147,17 +147,23 @@ private slots:
         QTest::addColumn<bool>("transfer");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("messageStart");
+        QTest::addColumn<QString>("messagePart");  // what tells this failure from the others
 
-        const QString stopped = QStringLiteral("転送を中止しました");
+        const QString stopped = QStringLiteral("転送を中止しました：");
         const QString failed = QString::fromUtf8(kReadFailedText);
-        QTest::newRow("silent: transfer") << QStringList{"--silent"} << true << 0 << stopped;
-        QTest::newRow("silent: read-in") << QStringList{"--silent"} << false << 0 << failed;
-        QTest::newRow("closes mid-transfer")
-            << QStringList{"--close-after", "5"} << true << 0 << stopped;
-        QTest::newRow("cut reply") << QStringList{"--cut", "10"} << false << 0 << failed;
-        QTest::newRow("garbage reply") << QStringList{"--garbage"} << false << 0 << failed;
+        QTest::newRow("silent: transfer") << QStringList{"--silent"} << true << 0 << stopped
+                                          << QStringLiteral("の機器から応答がありません。");
+        QTest::newRow("silent: read-in")
+            << QStringList{"--silent"} << false << 0 << failed << QString();
+        QTest::newRow("closes mid-transfer") << QStringList{"--close-after", "5"} << true << 0
+                                             << stopped << QStringLiteral("との通信が切れました");
+        QTest::newRow("cut reply")
+            << QStringList{"--cut", "10"} << false << 0 << failed << QString();
+        QTest::newRow("garbage reply")
+            << QStringList{"--garbage"} << false << 0 << failed << QString();
         QTest::newRow("life: no closing acknowledgement")
-            << QStringList{"--final-ack", "never"} << true << 1 << QStringLiteral("データは");
+            << QStringList{"--final-ack", "never"} << true << 1 << QStringLiteral("データは")
+            << QStringLiteral("最後の応答だけがありません。");
     }
 
     void misbehavingDevice() {
@@ -165,6 +171,7 @@ private slots:
         QFETCH(bool, transfer);
         QFETCH(int, mode);
         QFETCH(QString, messageStart);
+        QFETCH(QString, messagePart);
 
         DeviceRig rig(options);
         QVERIFY(rig.started());
@@ -173,6 +180,7 @@ private slots:
         const EditableState before = state;
         const QString message = transfer ? rig.transfer(state.project) : rig.readIn(state);
         QVERIFY2(message.startsWith(messageStart), qPrintable(message));
+        QVERIFY2(message.contains(messagePart), qPrintable(message));
         QCOMPARE(state, before);
     }
 };

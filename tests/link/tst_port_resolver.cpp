@@ -118,8 +118,9 @@ private slots:
         QCOMPARE(portToolTip(port), toolTip);
     }
 
-    // All nine numbers come from one reading of the system's list.
-    void resolvingAllReadsTheListOnce() {
+    // All nine numbers come from one reading of the system's list, and a number named by its
+    // variable from none.
+    void systemListIsReadOnceAndOnlyWhenNeeded() {
         int reads = 0;
         const ComPorts ports = resolverFor("TAVIMO_COM1=/dev/pts/5", kPlugged, &reads).resolveAll();
         QCOMPARE(reads, 1);
@@ -128,6 +129,13 @@ private slots:
             paths << port.path;
         QCOMPARE(paths, QStringList({"/dev/pts/5", "/dev/ttyUSB0", "/dev/ttyACM0", "", "", "", "",
                                      "", ""}));
+
+        int namedReads = 0;
+        const PortResolver named = resolverFor("TAVIMO_COM1=/dev/pts/5", kPlugged, &namedReads);
+        QCOMPARE(named.devicePath(1), QStringLiteral("/dev/pts/5"));
+        QCOMPARE(namedReads, 0);
+        QCOMPARE(named.devicePath(2), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(namedReads, 1);
     }
 };
 

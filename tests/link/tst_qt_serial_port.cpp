@@ -1,18 +1,15 @@
-// The serial port on the system's devices: why an open fails, in the user's words. A refused
-// open is tried on a real device node as an ordinary user, since the superuser is refused
-// nothing.
+// The serial port on the system's devices: why an open fails, in the user's words. The opens
+// are tried on real device nodes (pseudo-terminals) from another process: a refused one as an
+// ordinary user, since the superuser is refused nothing, and one of a port in use.
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTest>
 
 #include "link/qt_serial_port.h"
+#include "pseudo_terminal.h"
 #include "support/ordinary_user.h"
 
 using namespace tavimo;
@@ -39,11 +36,9 @@ private slots:
 
     // A real device node that an ordinary user may not open: a pseudo-terminal closed to all.
     void deniedDeviceNamesItsGroup() {
-        const int primary = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        QVERIFY(primary >= 0);
-        const auto closePrimary = qScopeGuard([primary] { ::close(primary); });
-        QVERIFY(::grantpt(primary) == 0 && ::unlockpt(primary) == 0);
-        const QString path = QString::fromLocal8Bit(::ptsname(primary));
+        device::PseudoTerminal terminal;
+        QCOMPARE(terminal.open(), std::string());
+        const QString path = QString::fromStdString(terminal.path());
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
         const QString group = QFileInfo(path).group();
         QVERIFY(!group.isEmpty());
@@ -59,6 +54,23 @@ private slots:
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("グループ「%1」").arg(group)), qPrintable(text));
         QVERIFY2(text.endsWith("|closed"), qPrintable(text));
+    }
+
+    // A port that another program holds open: the editor says so, and does not open it too.
+    void portInUseSaysSo() {
+        device::PseudoTerminal terminal;
+        QCOMPARE(terminal.open(), std::string());
+        const QString path = QString::fromStdString(terminal.path());
+        QtSerialPort holder;
+        QCOMPARE(holder.open(path), QString());
+
+        const auto answer = runInChildProcess([&path] {
+            QtSerialPort port;
+            const QString reason = port.open(path);
+            return (reason + (port.isOpen() ? "|open" : "|closed")).toUtf8();
+        });
+        QVERIFY(answer.has_value());
+        QCOMPARE(QString::fromUtf8(*answer), QStringLiteral("ほかのプログラムが使用中です|closed"));
     }
 };
 

@@ -14,8 +14,6 @@ using namespace tavimo::test;
 
 namespace {
 
-constexpr quint64 kAllCells = ~quint64{0};
-
 // The signals of a document, recorded.
 struct Announcements {
     explicit Announcements(Document &document)
@@ -59,6 +57,7 @@ private slots:
     void editThatChangesNothingLeavesNoStep();
     void boardEditEndsTheRunAndKeepsTheRestorePoint();
     void undoShowsThePageItChanges();
+    void pageMovesDuringALiveEditAreNoPartOfIt();
     void modifiedFollowsTheContent();
     void startOverIsAFreshStart();
 };
@@ -77,7 +76,7 @@ void TestDocument::eachEditAnnouncesWhatItChanged_data() {
                               << false;
     QTest::newRow("whole board") << Edit([](Document &d) {
         d.editBoard("all on", [](Board &b) { b.fill(1); });
-    }) << kAllCells << false << false;
+    }) << kEveryCell << false << false;
     QTest::newRow("pattern of the page shown") << Edit([](Document &d) {
         d.editShownPage("fill", [](Pattern &p, Action &) { p.fill(kPatternOn); });
     }) << quint64{0} << true << false;
@@ -141,13 +140,15 @@ void TestDocument::editThatChangesNothingLeavesNoStep() {
 void TestDocument::boardEditEndsTheRunAndKeepsTheRestorePoint() {
     Document document;
     const Board restorePoint = boardFrom({"#......."});
-    document.edit("step", [&](EditableState &s) { s.trialRun = TrialRun{restorePoint, true}; });
+    document.edit("step", [&](EditableState &s) { s.trialRun = TrialRun{restorePoint, true, 5}; });
     document.editBoard("all off", [](Board &b) { b.fill(0); });  // the board was off already
     QCOMPARE(document.history().count(), 2);
     QVERIFY(!document.trialRun().restorePointHeld);
     QCOMPARE(document.trialRun().restorePoint, restorePoint);
+    QCOMPARE(document.trialRun().stepCount, 0);
     document.undo();
     QVERIFY(document.trialRun().restorePointHeld);
+    QCOMPARE(document.trialRun().stepCount, 5);
 }
 
 void TestDocument::undoShowsThePageItChanges() {
@@ -175,6 +176,25 @@ void TestDocument::undoShowsThePageItChanges() {
     document.redo();
     QCOMPARE(document.session().pageShown, Value(3));
     QCOMPARE(document.project().conditions.actions[3], Action::Invert);
+}
+
+// The user looks at other pages while a run goes on: its undo step holds the run's cells only,
+// so undo leaves the page where the user went, and a run that changed nothing leaves no step.
+void TestDocument::pageMovesDuringALiveEditAreNoPartOfIt() {
+    Document document;
+    document.startLiveEdit("run");
+    document.continueLiveEdit([](EditableState &s) { s.project.board(0, 0) = 1; });
+    document.showPage(3);
+    document.finishLiveEdit();
+    document.undo();
+    QCOMPARE(document.session().pageShown, Value(3));
+    QCOMPARE(document.project().board(0, 0), Value(0));
+
+    document.startLiveEdit("run");
+    document.showPage(5);
+    document.finishLiveEdit();
+    QCOMPARE(document.history().count(), 1);
+    QVERIFY(document.canRedo());
 }
 
 void TestDocument::modifiedFollowsTheContent() {
@@ -225,7 +245,7 @@ void TestDocument::startOverIsAFreshStart() {
     QCOMPARE(boardText(document.trialRun().restorePoint)[0], "########");  // kept
     QCOMPARE(document.history().count(), 0);
     QVERIFY(!document.isModified());
-    QCOMPARE(heard.cells(), kAllCells);
+    QCOMPARE(heard.cells(), kEveryCell);
     QCOMPARE(heard.pages.size(), 1);
     QCOMPARE(heard.mode.size(), 1);
 }

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,6 +13,7 @@
 #include "project/file_commands.h"
 #include "support/scripted_dialog.h"
 #include "support/scripted_prompt.h"
+#include "support/test_files.h"
 
 namespace tavimo::test {
 
@@ -31,14 +31,9 @@ struct Rig {
                           [this](const QString &text) { messages << text; }};
 
     QString path(const QString &name) const { return name.isEmpty() ? name : dir.filePath(name); }
-    QByteArray contents(const QString &name) const {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
+    QByteArray contents(const QString &name) const { return readFile(path(name)); }
     void put(const QString &name, const QByteArray &bytes) const {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
+        QVERIFY(writeFile(path(name), bytes));
     }
     QStringList entries() const {
         return QDir(dir.path())

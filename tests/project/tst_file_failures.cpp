@@ -147,6 +147,7 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void successClearsAnEarlierFailure();
+    void fileAtTheSizeLimitOpens();
 };
 
 void TestFileFailures::failedOpenChangesNothing_data() {
@@ -176,8 +177,9 @@ void TestFileFailures::failedOpenChangesNothing_data() {
     for (int i = 0; i < 4096; ++i)
         binary += char((i * 97) & 0xff);
     QTest::newRow("bytes that are not text") << "file" << binary << "1行目の1番目";
-    QTest::newRow("huge file, good at the start")
-        << "file" << good + QByteArray(kMaxProjectFileBytes, ' ') << "大きすぎます";
+    QTest::newRow("a byte over the size limit, good at the start")
+        << "file" << good + QByteArray(kMaxProjectFileBytes + 1 - good.size(), ' ')
+        << "大きすぎます";
 }
 
 void TestFileFailures::failedOpenChangesNothing() {
@@ -291,6 +293,16 @@ void TestFileFailures::successClearsAnEarlierFailure() {
     QCOMPARE(rig.messages.size(), 2);
     QCOMPARE(rig.messages.last(), QString());
     QCOMPARE(rig.contents("good.tvm"), kNewProjectFile);
+}
+
+void TestFileFailures::fileAtTheSizeLimitOpens() {
+    Rig rig;
+    rig.put("full.tvm", kExampleFile + QByteArray(kMaxProjectFileBytes - kExampleFile.size(), ' '));
+    rig.dialog.answers << rig.path("full.tvm");
+    rig.commands.openFile();
+    QCOMPARE(rig.messages, QStringList());
+    QCOMPARE(rig.fileName(), rig.path("full.tvm"));
+    QCOMPARE(rig.document.project(), asRead(exampleProject()));
 }
 
 QTEST_GUILESS_MAIN(TestFileFailures)

@@ -52,6 +52,8 @@ private slots:
     void roundTripKeepsTheProject();
     void lifeHeader();
     void refusesBadFiles_data();
+    void outOfLimitsNamesTheFieldAndItsLimits_data();
+    void outOfLimitsNamesTheFieldAndItsLimits();
     void refusesBadFiles();
 };
 
@@ -190,6 +192,29 @@ void TestProjectFormat::refusesBadFiles_data() {
     QTest::newRow("pattern cell -1") << withField(n, 8, 1, "-1") << P::OutOfLimits << 8 << 1;
     QTest::newRow("action 5") << withField(n, 9, 1, "5") << P::OutOfLimits << 9 << 1;
     QTest::newRow("action -1") << withField(n, 9, 1, "-1") << P::OutOfLimits << 9 << 1;
+}
+
+// A value out of limits is named with what it was read as and the values that may stand there.
+void TestProjectFormat::outOfLimitsNamesTheFieldAndItsLimits_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");
+    const QByteArray &n = kNewProjectFile;
+    QTest::newRow("mode") << withField(n, 1, 1, "2")
+                          << "1行目の1番目の値 2 はモードとして使えません（0〜1）";
+    QTest::newRow("page count") << withField(n, 1, 3, "17")
+                                << "1行目の3番目の値 17 はページ数として使えません（0〜16）";
+    QTest::newRow("pattern cell") << withField(n, 8, 5, "-1")
+                                  << "8行目の5番目の値 -1 はパターンのマスとして使えません（0〜2）";
+    QTest::newRow("slot 0 action")
+        << withField(n, 7, 1, "5") << "7行目の1番目の値 5 は動作として使えません（0〜4）";
+}
+
+void TestProjectFormat::outOfLimitsNamesTheFieldAndItsLimits() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    const ProjectReadResult result = read(file);
+    QVERIFY(!result.ok());
+    QCOMPARE(readErrorText(result.error), text);
 }
 
 void TestProjectFormat::refusesBadFiles() {

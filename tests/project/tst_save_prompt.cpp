@@ -2,14 +2,14 @@
 // say, and Escape answers キャンセル.
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 #include "project/qt_save_prompt.h"
+#include "support/message_box.h"
 
 using namespace tavimo;
+using namespace tavimo::test;
 
 Q_DECLARE_METATYPE(tavimo::SaveAnswer)
 
@@ -37,18 +37,15 @@ void TestSavePrompt::buttonsAnswer() {
     QString question;
     QStringList buttons;
     // Once the box shows, read it and answer it.
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        question = box->text();
-        for (QAbstractButton *button : box->buttons())
+    whenMessageBoxShows([&](QMessageBox &box) {
+        question = box.text();
+        for (QAbstractButton *button : box.buttons())
             buttons << button->text();
         if (press == "Escape") {
-            QTest::keyClick(box, Qt::Key_Escape);
+            QTest::keyClick(&box, Qt::Key_Escape);
             return;
         }
-        for (QAbstractButton *button : box->buttons())
+        for (QAbstractButton *button : box.buttons())
             if (button->text() == press)
                 button->click();
     });

@@ -35,8 +35,14 @@ public:
     void discardInput() override {
         discarded += inbox_;
         inbox_.clear();
+        if (isOpen_ && !discardFailure.isEmpty())
+            emit errorOccurred(discardFailure);
     }
-    void close() override { isOpen_ = false; }
+    void close() override {
+        if (isOpen_ && !closeFailure.isEmpty())
+            emit errorOccurred(closeFailure);
+        isOpen_ = false;
+    }
     bool isOpen() const override { return isOpen_; }
 
     // The bytes arrive as a later event; a closed port drops them.
@@ -61,11 +67,13 @@ public:
         });
     }
 
-    QString openFailure;   // when not empty, open() fails with this reason
-    Device device;         // plays the device on every write
-    QStringList opened;    // the devices open() was asked for
-    QByteArray written;    // every byte written, in order
-    QByteArray discarded;  // every byte thrown away unread, in order
+    QString openFailure;     // when not empty, open() fails with this reason
+    QString discardFailure;  // when not empty, the open port fails at once as it is emptied
+    QString closeFailure;    // when not empty, the open port fails at once as it is closed
+    Device device;           // plays the device on every write
+    QStringList opened;      // the devices open() was asked for
+    QByteArray written;      // every byte written, in order
+    QByteArray discarded;    // every byte thrown away unread, in order
 
 private:
     QByteArray inbox_;

@@ -1,8 +1,8 @@
 #pragma once
-// Runs an operation as an ordinary user, for tests of what the system denies. The superuser is
-// denied nothing, so when the tests run as root the operation runs in a child process that first
-// gives up its privileges for those of "nobody"; otherwise in a child process as the test's own
-// user. Its answer comes back through a pipe.
+// Runs an operation in a child process, for tests of what the system denies to another
+// process or to an ordinary user. The superuser is denied nothing, so when the tests run as
+// root, runAsOrdinaryUser's child first gives up its privileges for those of "nobody";
+// otherwise it runs as the test's own user. The answer comes back through a pipe.
 
 #include <fcntl.h>
 #include <grp.h>
@@ -27,32 +27,18 @@ inline bool openFolderToAll(const QString &folder) {
     return ::chmod(QFile::encodeName(folder).constData(), 0755) == 0;
 }
 
-// The answer of operation, run in a child process as an ordinary user; nullopt (with a warning
-// saying why) when the child could not become one or did not finish.
-inline std::optional<QByteArray> runAsOrdinaryUser(const std::function<QByteArray()> &operation) {
-    uid_t uid = ::geteuid();
-    gid_t gid = ::getegid();
-    if (uid == 0) {
-        const passwd *nobody = ::getpwnam("nobody");
-        if (nobody == nullptr) {
-            qWarning("runAsOrdinaryUser: the system has no user \"nobody\"");
-            return std::nullopt;
-        }
-        uid = nobody->pw_uid;
-        gid = nobody->pw_gid;
-    }
+// The answer of operation, run in a child process once prepare (when given) has succeeded;
+// nullopt (with a warning saying why) when prepare failed or the child did not finish.
+inline std::optional<QByteArray> runInChildProcess(const std::function<QByteArray()> &operation,
+                                                   const std::function<bool()> &prepare = {}) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return std::nullopt;
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(ends[0]);
-        // Groups first, then the user: once the user is given up, the rest can no longer be.
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+        if (prepare && !prepare())
             ::_exit(3);
-        if (::geteuid() == 0 || ::getuid() == 0)
-            ::_exit(4);
         const QByteArray answer = operation();
         for (qsizetype at = 0; at < answer.size();) {
             const ssize_t written =
@@ -76,10 +62,33 @@ inline std::optional<QByteArray> runAsOrdinaryUser(const std::function<QByteArra
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0) {
-        qWarning("runAsOrdinaryUser: the child did not finish (status %d)", status);
+        qWarning("runInChildProcess: the child did not finish (status %d)", status);
         return std::nullopt;
     }
     return answer;
+}
+
+// The answer of operation, run in a child process as an ordinary user; nullopt (with a warning
+// saying why) when the child could not become one or did not finish.
+inline std::optional<QByteArray> runAsOrdinaryUser(const std::function<QByteArray()> &operation) {
+    uid_t uid = ::geteuid();
+    gid_t gid = ::getegid();
+    if (uid == 0) {
+        const passwd *nobody = ::getpwnam("nobody");
+        if (nobody == nullptr) {
+            qWarning("runAsOrdinaryUser: the system has no user \"nobody\"");
+            return std::nullopt;
+        }
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+    }
+    return runInChildProcess(operation, [uid, gid] {
+        // Groups first, then the user: once the user is given up, the rest can no longer be.
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            return false;
+        return ::geteuid() != 0 && ::getuid() != 0;
+    });
 }
 
 }  // namespace tavimo::test

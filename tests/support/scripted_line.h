@@ -8,9 +8,6 @@
 // splits the characters into separate writes. Groups left when the read-in ends still go
 // out on the later passes' times, or at once when the next request comes: a late answer.
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -19,39 +16,24 @@
 #include <QTimer>
 #include <memory>
 
+#include "pseudo_terminal.h"
+
 namespace tavimo::test {
 
 class ScriptedLine {
 public:
+    // The terminal keeps its near end open too, so the line and what waits on it outlive each
+    // opening by the editor, as on a port whose device stays plugged in.
     ScriptedLine() {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
+        if (!terminal_.open().empty())
             return;
-        const char *name = ptsname(master_);
-        if (name == nullptr)
-            return;
-        // The near end stays open here too, so the line and what waits on it outlive each
-        // opening by the editor, as on a port whose device stays plugged in.
-        near_ = ::open(name, O_RDWR | O_NOCTTY);
-        termios raw{};
-        if (near_ < 0 || tcgetattr(near_, &raw) != 0)
-            return;
-        cfmakeraw(&raw);
-        if (tcsetattr(near_, TCSANOW, &raw) != 0)
-            return;
-        path_ = QString::fromLocal8Bit(name);
+        master_ = terminal_.fd();
+        path_ = QString::fromStdString(terminal_.path());
         notifier_ = std::make_unique<QSocketNotifier>(master_, QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { takeInput(); });
     }
     ScriptedLine(const ScriptedLine &) = delete;
     ScriptedLine &operator=(const ScriptedLine &) = delete;
-    ~ScriptedLine() {
-        notifier_.reset();
-        if (near_ >= 0)
-            ::close(near_);
-        if (master_ >= 0)
-            ::close(master_);
-    }
 
     // The near end's path, such as /dev/pts/7; empty when the line could not be made.
     QString path() const { return path_; }
@@ -95,8 +77,8 @@ private:
         }
     }
 
+    device::PseudoTerminal terminal_;  // first: it closes after the notifier on it is gone
     int master_ = -1;
-    int near_ = -1;
     QString path_;
     std::unique_ptr<QSocketNotifier> notifier_;
     QStringList scripts_;

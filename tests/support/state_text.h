@@ -40,12 +40,14 @@ inline QString describe(const Project &project) {
     return text;
 }
 
-// The project, the restore point with its flag, and the page shown.
+// The project, the restore point with its flag, the step count, and the page shown.
 inline QString describe(const EditableState &state) {
-    return describe(state.project) + QStringLiteral("restore point %1 held %2\npage shown %3\n")
-                                         .arg(describe(state.trialRun.restorePoint))
-                                         .arg(state.trialRun.restorePointHeld)
-                                         .arg(state.pageShown);
+    return describe(state.project) +
+           QStringLiteral("restore point %1 held %2 step %3\npage shown %4\n")
+               .arg(describe(state.trialRun.restorePoint))
+               .arg(state.trialRun.restorePointHeld)
+               .arg(state.trialRun.stepCount)
+               .arg(state.pageShown);
 }
 
 }  // namespace tavimo::test

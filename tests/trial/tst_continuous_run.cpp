@@ -44,6 +44,7 @@ private slots:
     void runIsOneUndoStepThatRestoreTakesBack();
     void runStopsWhenTheBoardSettles_data();
     void runStopsWhenTheBoardSettles();
+    void randomStepThatChangesNothingIsNoSettling();
     void otherChangesStopTheRun_data();
     void otherChangesStopTheRun();
 };
@@ -92,6 +93,28 @@ void TestContinuousRun::runStopsWhenTheBoardSettles() {
     QCOMPARE(rig.steps(), fromStep);
     QCOMPARE(rig.document.history().count(), undoSteps);
     QVERIFY(!rig.document.isLiveEditOpen());
+}
+
+// A random page that keeps its one lit cell for two draws has not settled the board: the run
+// goes on until the third draw puts the cell out, and stops when the next step draws nothing.
+void TestContinuousRun::randomStepThatChangesNothingIsNoSettling() {
+    Project project;
+    project.board = boardFrom({"", "", "", "...#"});
+    project.conditions.patterns[1].fill(kPatternAny);
+    project.conditions.patterns[1](1, 1) = kPatternOn;  // every lit cell
+    project.conditions.actions[1] = Action::Random;
+    Document document;
+    document.startOver(project, QString());
+    FixedRandom random{0.9, 0.9, 0.1};  // on, on, off
+    ContinuousRun run(document, random);
+    run.setSpeed(50);
+    QSignalSpy settled(&run, &ContinuousRun::settled);
+    run.start();
+    QTRY_VERIFY(!run.isRunning());
+    QCOMPARE(random.drawn, std::size_t(3));
+    QCOMPARE(settled.size(), 1);
+    QCOMPARE(settled.first().first().toInt(), 3);
+    QCOMPARE(boardText(document.project().board), boardText(Board{}));
 }
 
 // Whatever else changes the document ends the run first: its steps come before the change.

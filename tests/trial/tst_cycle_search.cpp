@@ -123,7 +123,8 @@ void TestCycleSearch::finderMeetsEveryLeadAndLoop() {
 }
 
 void TestCycleSearch::searchRunsInSlicesAndCanBeCancelled() {
-    CycleSearch search(kCycleSearchLimit, 1);  // one step a slice: it runs over many events
+    // One step a slice: the search runs over many events.
+    CycleSearch search(kCycleSearchLimit, std::chrono::milliseconds(0), 1);
     QSignalSpy finished(&search, &CycleSearch::finished);
     search.start(lifeProject(kGlider));
     QVERIFY(search.isRunning());
