@@ -12,13 +12,14 @@ import sys
 # What each folder may include besides its own headers, bottom to top.
 ALLOWED = {
     "model": set(),
+    "arguments": set(),
     "controls": {"model"},
     "trial": {"model"},
     "link": {"model"},
     "project": {"model"},
     "board": {"model", "controls"},
     "conditions": {"model", "controls"},
-    "app": {"model", "controls", "trial", "link", "project", "board", "conditions"},
+    "app": {"model", "arguments", "controls", "trial", "link", "project", "board", "conditions"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)

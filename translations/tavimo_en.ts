@@ -23,8 +23,36 @@
         <translation>The project file to open at start</translation>
     </message>
     <message>
-        <source>開けるファイルは1つだけです: %1</source>
-        <translation>Only one file can be opened: %1</translation>
+        <source>開けるファイルは1つだけです: %1（--help で使い方を表示します）</source>
+        <translation>Only one file can be opened: %1 (--help shows the usage)</translation>
+    </message>
+    <message>
+        <source>使い方: %1 [オプション] [--] [FILE]</source>
+        <translation>Usage: %1 [options] [--] [FILE]</translation>
+    </message>
+    <message>
+        <source>オプション:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>この使い方を表示して終わります</source>
+        <translation>Show this help and exit</translation>
+    </message>
+    <message>
+        <source>バージョンを表示して終わります</source>
+        <translation>Show the version and exit</translation>
+    </message>
+    <message>
+        <source>Qt のウィンドウのオプション（-style、-stylesheet、-reverse、-platform など）も使えます。</source>
+        <translation>Qt's window options (-style, -stylesheet, -reverse, -platform and others) work too.</translation>
+    </message>
+    <message>
+        <source>一覧は man %1 にあります。</source>
+        <translation>man %1 lists them.</translation>
+    </message>
+    <message>
+        <source>これより後の引数は、- で始まっていてもファイル名として読みます</source>
+        <translation>Read what follows as a file name, even if it starts with -</translation>
     </message>
 </context>
 <context>
@@ -321,6 +349,17 @@
     <message>
         <source>予期しないエラーです（%1）</source>
         <translation>an unexpected error (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>UsageMistake</name>
+    <message>
+        <source>不明なオプションです: %1（--help で使い方を表示します）</source>
+        <translation>Unknown option: %1 (--help shows the usage)</translation>
+    </message>
+    <message>
+        <source>オプション %1 の値がありません（--help で使い方を表示します）</source>
+        <translation>Option %1 needs a value (--help shows the usage)</translation>
     </message>
 </context>
 <context>

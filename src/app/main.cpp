@@ -1,6 +1,7 @@
-// The editor: answers --help and --version, loads the cell pictures, makes the services of the
-// desktop, shows the window and opens the file given on the command line. A picture that
-// cannot be read, or a mistake on the command line, stops it before the window shows.
+// The editor: reads its command line (answering --help, --version and mistakes before any
+// window exists), loads the cell pictures, makes the services of the desktop, shows the window
+// and opens the file given on the command line. A picture that cannot be read, or a mistake on
+// the command line, stops it before the window shows.
 
 #include <QApplication>
 #include <cstdio>
@@ -13,17 +14,16 @@
 #include "controls/look.h"
 
 int main(int argc, char *argv[]) {
-    if (const std::optional<int> answered = tavimo::answerWithoutWindow(argc, argv))
-        return *answered;
+    const tavimo::CommandLine commandLine(tavimo::argumentsOf(argc, argv));
+    if (commandLine.request() != tavimo::CommandLine::Request::Start)
+        return tavimo::answerWithoutWindow(commandLine, argv[0]);
 
-    QApplication app(argc, argv);
+    // Qt sees its own options only: not the file, nor anything after "--".
+    std::vector<char *> qtArguments = commandLine.argumentsForQt(argv);
+    int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
+    QApplication app(qtArgumentCount, qtArguments.data());
     tavimo::nameTheApplication();
     tavimo::installTranslation(app);
-    const tavimo::CommandLine commandLine(QCoreApplication::arguments());
-    if (!commandLine.error().isEmpty()) {
-        std::fprintf(stderr, "tavimo-editor: %s\n", qUtf8Printable(commandLine.error()));
-        return 2;
-    }
     tavimo::applyLook();
 
     QString error;

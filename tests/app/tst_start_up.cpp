@@ -1,15 +1,13 @@
 // The editor's start-up: the cell pictures are read once, so a picture removed later cannot end
-// the editor, and a picture missing at start-up stops it before its window shows; the command
-// line answers --help and --version without a display, and refuses what it does not know.
+// the editor, and a picture missing at start-up stops it before its window shows. (Its command
+// line is tested in tst_command_line.)
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/command_line.h"
 #include "app/main_window.h"
 #include "support/fixed_random.h"
 #include "support/picture_files.h"
@@ -26,10 +24,6 @@ class TestStartUp : public QObject {
 private slots:
     void picturesRemovedLaterStillDraw();
     void editorRefusesToStartWithoutItsPictures();
-    void commandLine_data();
-    void commandLine();
-    void fileOnTheCommandLineIsAFullPath_data();
-    void fileOnTheCommandLineIsAFullPath();
 };
 
 void TestStartUp::picturesRemovedLaterStillDraw() {
@@ -68,65 +62,6 @@ void TestStartUp::editorRefusesToStartWithoutItsPictures() {
     QVERIFY(process.exitCode() != 0);
     const QString stderrText = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(stderrText.contains(dir.filePath("ack.bmp")), qPrintable(stderrText));
-}
-
-void TestStartUp::commandLine_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("output");  // on standard output, or standard error when it fails
-    QTest::newRow("--version") << QStringList{"--version"} << 0
-                               << "tavimo-editor " TAVIMO_VERSION "\n";
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << "tavimo-editor " TAVIMO_VERSION "\n";
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[FILE]";
-    QTest::newRow("an option it does not know") << QStringList{"--bogus"} << 2 << "bogus";
-    QTest::newRow("two files") << QStringList{"a.tvm", "b.tvm"} << 2 << "a.tvm b.tvm";
-}
-
-// Run as a program with no display at all: --help and --version need none; the mistakes are
-// found before the window would need one (an offscreen platform stands in for it there).
-void TestStartUp::commandLine() {
-    QFETCH(QStringList, arguments);
-    QFETCH(int, exitCode);
-    QFETCH(QString, output);
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    if (exitCode == 0)
-        environment.remove("QT_QPA_PLATFORM");
-    else
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationDirPath() + "/tavimo-editor", arguments);
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(process.exitCode(), exitCode);
-    if (exitCode == 0 && output.endsWith('\n'))
-        QCOMPARE(out, output);
-    else
-        QVERIFY2((exitCode == 0 ? out : err).contains(output), qPrintable(out + err));
-}
-
-// A file named on the command line is kept as a full path: it goes among the recent files,
-// which hold full paths only, and stays the same file whatever the working folder.
-void TestStartUp::fileOnTheCommandLineIsAFullPath_data() {
-    QTest::addColumn<QString>("argument");
-    QTest::addColumn<QString>("file");
-    const QString here = QDir::currentPath();
-    QTest::newRow("in the working folder") << "a.tvm" << here + "/a.tvm";
-    QTest::newRow("below it, with dots") << "./sub/../b.tvm" << here + "/b.tvm";
-    QTest::newRow("full path") << "/srv/work/c.tvm"
-                               << "/srv/work/c.tvm";
-}
-
-void TestStartUp::fileOnTheCommandLineIsAFullPath() {
-    QFETCH(QString, argument);
-    QFETCH(QString, file);
-    const CommandLine line({QStringLiteral("tavimo-editor"), argument});
-    QCOMPARE(line.error(), QString());
-    QCOMPARE(line.file(), file);
 }
 
 QTEST_MAIN(TestStartUp)
