@@ -141,10 +141,6 @@
         <translation>Could not save to &quot;%1&quot;: %2%3</translation>
     </message>
     <message>
-        <source>全てのファイル(*.*)</source>
-        <translation>All files(*.*)</translation>
-    </message>
-    <message>
         <source>無題</source>
         <translation>Untitled</translation>
     </message>
@@ -256,6 +252,26 @@
     <message>
         <source>名前をつけて保存</source>
         <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Tavimo プロジェクト</source>
+        <translation>Tavimo project</translation>
+    </message>
+    <message>
+        <source>すべてのファイル</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>「%1」はすでにあります。置き換えますか？</source>
+        <translation>&quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>置き換える</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>置き換えない</source>
+        <translation>Do Not Replace</translation>
     </message>
 </context>
 <context>
@@ -621,6 +637,10 @@
     <message>
         <source>「%1」が見つからないので、最近使ったファイルから外しました。</source>
         <translation>&quot;%1&quot; no longer exists, so it was taken off the recent files.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,66 @@
 #include "app/recent_files_menu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <algorithm>
 
 #include "controls/controls.h"
 
 namespace tavimo {
+
+namespace {
+
+// The folder of file, as its parts from the root on.
+QStringList folderParts(const QString &file) {
+    return QFileInfo(file).absolutePath().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// The last count parts of a folder (all of them when it has no more).
+QStringList lastParts(const QStringList &parts, qsizetype count) {
+    return parts.mid(std::max<qsizetype>(0, parts.size() - count));
+}
+
+// The shortest end of file's folder that the folder of none of others ends in, or the whole
+// folder when only that tells them apart.
+QString distinguishingFolder(const QString &file, const QStringList &others) {
+    const QStringList parts = folderParts(file);
+    for (qsizetype count = 1; count < parts.size(); ++count) {
+        const QStringList end = lastParts(parts, count);
+        const bool unique = std::none_of(others.begin(), others.end(), [&](const QString &other) {
+            return lastParts(folderParts(other), count) == end;
+        });
+        if (unique)
+            return QDir::toNativeSeparators(end.join(QLatin1Char('/')));
+    }
+    return QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+}
+
+// text as a menu shows it: '&' marks no mnemonic.
+QString literal(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}  // namespace
+
+QStringList recentFileCaptions(const QStringList &files) {
+    QStringList captions;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString name = QFileInfo(files[i]).fileName();
+        QStringList namesakes;
+        for (const QString &other : files)
+            if (other != files[i] && QFileInfo(other).fileName() == name)
+                namesakes << other;
+        const QString shown =
+            namesakes.isEmpty()
+                ? literal(name)
+                : RecentFilesMenu::tr("%1 — %2").arg(
+                      literal(name), literal(distinguishingFolder(files[i], namesakes)));
+        captions << QStringLiteral("&%1 %2").arg(i + 1).arg(shown);
+    }
+    return captions;
+}
 
 RecentFilesMenu::RecentFilesMenu(QMenu &menu, Preferences &preferences, Handler open,
                                  Handler showMessage)
@@ -35,16 +89,15 @@ void RecentFilesMenu::choose(const QString &fileName) {
     open_(fileName);
 }
 
-// One item a file, "&1 name" to "&8 name", the full path in its tooltip.
+// One item a file, the full path in its tooltip.
 void RecentFilesMenu::rebuild() {
     submenu_->clear();
     const QStringList files = preferences_.recentFiles();
-    for (int i = 0; i < files.size(); ++i) {
+    const QStringList captions = recentFileCaptions(files);
+    for (qsizetype i = 0; i < files.size(); ++i) {
         const QString file = files[i];
-        QString name = QFileInfo(file).fileName();
-        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction *item = submenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
-        item->setObjectName(memberName("recentFile", i + 1));
+        QAction *item = submenu_->addAction(captions[i]);
+        item->setObjectName(memberName("recentFile", int(i) + 1));
         item->setToolTip(file);
         connect(item, &QAction::triggered, this, [this, file] { choose(file); });
     }

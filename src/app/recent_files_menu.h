@@ -1,8 +1,10 @@
 #pragma once
 // "最近使ったファイル" in the file menu: the recent project files, most recent first. Choosing one
-// opens it; one that is gone is taken off the list, and the message line says so.
+// opens it; one that is gone is taken off the list, and the message line says so. Files of the
+// same name show as much of their folders as tells them apart.
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
 #include "app/preferences.h"
@@ -10,6 +12,10 @@
 class QMenu;
 
 namespace tavimo {
+
+// The menu captions of files, in order: "&1 name" and on, and for a name that two or more of
+// them share, "&1 name — folder" with the shortest end of the folder that no other of them has.
+QStringList recentFileCaptions(const QStringList &files);
 
 class RecentFilesMenu final : public QObject {
     Q_OBJECT

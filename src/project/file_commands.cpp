@@ -29,11 +29,22 @@ QString saveFailure(const QString &name, const QString &problem, bool existed) {
         .arg(QFileInfo(name).fileName(), problem, kept);
 }
 
-}  // namespace
-
-QString projectFileFilter() {
-    return FileCommands::tr("全てのファイル(*.*)") + QStringLiteral(" (*)");
+// The name a save goes to: a name without a dot, saved as a project, gets the project suffix.
+QString savedName(const SaveChoice &choice) {
+    if (choice.filter == FileFilter::Project &&
+        !QFileInfo(choice.name).fileName().contains(QLatin1Char('.')))
+        return choice.name + QStringLiteral(".tvm");
+    return choice.name;
 }
+
+// Where Save As starts: the project's file, shown as a project unless its name says otherwise.
+SaveChoice saveStart(const QString &fileName) {
+    const bool project = fileName.isEmpty() || QFileInfo(fileName).suffix().compare(
+                                                   QStringLiteral("tvm"), Qt::CaseInsensitive) == 0;
+    return {fileName, project ? FileFilter::Project : FileFilter::AllFiles};
+}
+
+}  // namespace
 
 QString projectDisplayName(const QString &fileName) {
     return fileName.isEmpty() ? FileCommands::tr("無題") : QFileInfo(fileName).fileName();
@@ -49,7 +60,7 @@ void FileCommands::newFile() {
 void FileCommands::openFile() {
     if (!mayDiscardChanges())
         return;
-    const QString name = dialog_.askOpen(projectFileFilter());
+    const QString name = dialog_.askOpen();
     if (!name.isEmpty())
         open(name);
 }
@@ -79,8 +90,23 @@ bool FileCommands::saveFile() {
 }
 
 bool FileCommands::saveFileAs() {
-    const QString name = dialog_.askSave(projectFileFilter());
+    const QString name = askSaveName();
     return !name.isEmpty() && write(name);
+}
+
+// The dialog asked before replacing the file it named; a file that only the added suffix
+// names is asked about here, and a "no" shows the dialog again. Empty on cancel.
+QString FileCommands::askSaveName() {
+    SaveChoice start = saveStart(document_.session().fileName);
+    for (;;) {
+        const SaveChoice choice = dialog_.askSave(start);
+        if (choice.name.isEmpty())
+            return {};
+        const QString name = savedName(choice);
+        if (name == choice.name || !QFileInfo(name).isFile() || dialog_.mayReplace(name))
+            return name;
+        start = choice;
+    }
 }
 
 bool FileCommands::mayDiscardChanges() {

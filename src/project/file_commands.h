@@ -1,8 +1,9 @@
 #pragma once
 // The four project commands of the file menu (New, Open, Save, Save As) and the guard that asks
 // before unsaved changes would be lost. Only a regular file is read, and whole, before the
-// document changes; a save replaces the old file only once the new one is complete; a cancelled
-// dialog changes nothing; failures are told in the message line with the file's name.
+// document changes; a save replaces the old file only once the new one is complete, and a name
+// saved as a project without a dot gets ".tvm"; a cancelled dialog changes nothing; failures
+// are told in the message line with the file's name.
 
 #include <QCoreApplication>
 #include <QString>
@@ -42,7 +43,7 @@ public:
     void openFileNamed(const QString &name);
     // Writes to the project's file, asking for a name only when there is none. True if saved.
     bool saveFile();
-    // Asks for a name, then writes to it. True if saved.
+    // Asks for a name, starting at the project's file, then writes to it. True if saved.
     bool saveFileAs();
     // The guard: with unsaved changes, asks whether to save them first. True when the project
     // may now be replaced or closed: nothing was unsaved, it was saved, or the user let the
@@ -50,6 +51,7 @@ public:
     bool mayDiscardChanges();
 
 private:
+    QString askSaveName();
     void open(const QString &name);
     bool write(const QString &name);
     void fail(const QString &text);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -48,6 +49,14 @@ QByteArray pagesFile(int pages, int action) {
     return file;
 }
 
+// The captions of "最近使ったファイル", as the menu holds them.
+QStringList recentCaptions(const WindowFixture &f) {
+    QStringList captions;
+    for (QAction *item : f.control<QMenu>("recentFiles")->actions())
+        captions << item->text();
+    return captions;
+}
+
 // The title as the desktop shows it, with the modified marker put in.
 QString shownTitle(const WindowFixture &f) {
     return f.window->windowHandle()->title();
@@ -69,6 +78,9 @@ private slots:
     void closingAsksAboutUnsavedChanges();
     void openedProjectBringsOnlyItsOwnPages();
     void cancelledDialogsKeepTheFileName();
+    void saveNamesAProjectAndSaveAsStartsThere();
+    void recentFilesTellNamesakesApart_data();
+    void recentFilesTellNamesakesApart();
 };
 
 void TestFileMenu::openShowsTheFileOnPageOne() {
@@ -119,8 +131,8 @@ void TestFileMenu::badFileChangesNothingButTheMessage() {
 
 void TestFileMenu::shortcutsRunTheCommands() {
     QTemporaryDir dir;
-    const QString first = dir.filePath("first");
-    const QString second = dir.filePath("second");
+    const QString first = dir.filePath("first.tvm");
+    const QString second = dir.filePath("second.tvm");
     WindowFixture f;
     f.click("Command1(0)");
     f.dialog->answers << first;
@@ -209,11 +221,11 @@ void TestFileMenu::titleShowsAMarkerInTheNameAsItIs() {
     QTemporaryDir dir;
     WindowFixture f;
     f.click("Command1(0)");
-    f.dialog->answers << dir.filePath("a[*]b");
+    f.dialog->answers << dir.filePath("a[*]b.tvm");
     f.trigger("savenewfile");
-    QCOMPARE(shownTitle(f), QStringLiteral("a[*]b - Tavimo editer"));
+    QCOMPARE(shownTitle(f), QStringLiteral("a[*]b.tvm - Tavimo editer"));
     f.click("Command1(0)");
-    QCOMPARE(shownTitle(f), QStringLiteral("a[*]b* - Tavimo editer"));
+    QCOMPARE(shownTitle(f), QStringLiteral("a[*]b.tvm* - Tavimo editer"));
 }
 
 // Closing with unsaved changes asks first; only キャンセル, or a save that does not happen,
@@ -302,6 +314,63 @@ void TestFileMenu::cancelledDialogsKeepTheFileName() {
     QCOMPARE(f.dialog->asked, QStringList({"save", "save", "open"}));
     QCOMPARE(readFile(kept), QByteArray::fromStdString(writeProject(f.project())));
     QCOMPARE(shownTitle(f), QStringLiteral("kept.tvm - Tavimo editer"));
+}
+
+// A name typed without a dot, with the project filter left as it is, is saved as a project
+// file; the title, the recent files and the next Save As all name that file.
+void TestFileMenu::saveNamesAProjectAndSaveAsStartsThere() {
+    QTemporaryDir dir;
+    WindowFixture f;
+    f.click("Command1(0)");
+    f.dialog->answers << dir.filePath("R&D");
+    f.trigger("savefile");
+
+    QCOMPARE(f.dialog->starts, QList<SaveChoice>{SaveChoice{}});
+    QVERIFY(!QFile::exists(dir.filePath("R&D")));
+    QCOMPARE(readFile(dir.filePath("R&D.tvm")),
+             QByteArray::fromStdString(writeProject(f.project())));
+    QCOMPARE(shownTitle(f), QStringLiteral("R&D.tvm - Tavimo editer"));
+    QCOMPARE(recentCaptions(f), QStringList{"&1 R&&D.tvm"});
+
+    f.trigger("savenewfile");  // cancelled
+    QCOMPARE(f.dialog->starts.last(), (SaveChoice{dir.filePath("R&D.tvm"), FileFilter::Project}));
+}
+
+// Recent files of the same name show the shortest end of their folders that tells them apart
+// (the whole folder when only that does); the others show their name alone. '&' shows as
+// itself.
+void TestFileMenu::recentFilesTellNamesakesApart_data() {
+    QTest::addColumn<QStringList>("files");  // most recent first
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("different names")
+        << QStringList{"/p/a.tvm", "/q/b.tvm"} << QStringList{"&1 a.tvm", "&2 b.tvm"};
+    QTest::newRow("one name in two folders")
+        << QStringList{"/home/u/x/a.tvm", "/home/u/y/a.tvm", "/home/u/x/b.tvm"}
+        << QStringList{"&1 a.tvm — x", "&2 a.tvm — y", "&3 b.tvm"};
+    QTest::newRow("folders of the same name")
+        << QStringList{"/h/p/lamps/a.tvm", "/h/q/lamps/a.tvm", "/h/q/old/a.tvm"}
+        << QStringList{"&1 a.tvm — p/lamps", "&2 a.tvm — q/lamps", "&3 a.tvm — old"};
+    QTest::newRow("a folder that ends another")
+        << QStringList{"/x/a.tvm", "/y/x/a.tvm", "/a.tvm"}
+        << QStringList{"&1 a.tvm — /x", "&2 a.tvm — /y/x", "&3 a.tvm — /"};
+    QTest::newRow("an ampersand in a name")
+        << QStringList{"/p/R&D.tvm"} << QStringList{"&1 R&&D.tvm"};
+    QTest::newRow("an ampersand in the folders")
+        << QStringList{"/h/p/R&D/a&b.tvm", "/h/q/R&D/a&b.tvm"}
+        << QStringList{"&1 a&&b.tvm — p/R&&D", "&2 a&&b.tvm — q/R&&D"};
+}
+
+void TestFileMenu::recentFilesTellNamesakesApart() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, captions);
+    auto settings = std::make_shared<QTemporaryDir>();
+    {
+        auto preferences = preferencesIn(*settings);
+        for (auto file = files.crbegin(); file != files.crend(); ++file)
+            preferences->addRecentFile(*file);
+    }
+    WindowFixture f({}, nullptr, settings);
+    QCOMPARE(recentCaptions(f), captions);
 }
 
 QTEST_MAIN(TestFileMenu)

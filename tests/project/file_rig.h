@@ -17,9 +17,6 @@
 
 namespace tavimo::test {
 
-// The filter every question of the file commands shows.
-inline const QString kFilter = QStringLiteral("全てのファイル(*.*) (*)");
-
 // Everything the commands need, over files in a fresh folder.
 struct Rig {
     QTemporaryDir dir;

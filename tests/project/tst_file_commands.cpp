@@ -48,7 +48,7 @@ void TestFileCommands::newForgetsTheFileAndKeepsThePort() {
     // With no file any more, Save asks for a name instead of writing to the old file.
     rig.commands.saveFile();
     QCOMPARE(rig.dialog.asked, QStringList{"save"});
-    QCOMPARE(rig.dialog.filters, QStringList{kFilter});
+    QCOMPARE(rig.dialog.starts, QList<SaveChoice>{SaveChoice{}});
     QCOMPARE(rig.entries(), QStringList{});
 }
 
@@ -70,9 +70,9 @@ void TestFileCommands::saveCommands_data() {
         << "new.tvm";
     QTest::newRow("cancelled save writes nothing") << "" << false << QStringList{""} << save << ""
                                                    << "";
-    QTest::newRow("save as asks even with a name, name without a dot")
-        << "old.tvm" << true << QStringList{"other"} << save << "other"
-        << "other";
+    QTest::newRow("save as asks even with a name")
+        << "old.tvm" << true << QStringList{"other.tvm"} << save << "other.tvm"
+        << "other.tvm";
     QTest::newRow("save as over an existing file replaces it")
         << "" << true << QStringList{"old.tvm"} << save << "old.tvm"
         << "old.tvm";
@@ -137,7 +137,6 @@ void TestFileCommands::openTakesTheWholeFileAndShowsPageOne() {
     QCOMPARE(rig.document.history().count(), 0);
     QVERIFY(!rig.document.isModified());
     QCOMPARE(rig.dialog.asked, (QStringList{"save", "open"}));
-    QCOMPARE(rig.dialog.filters.last(), kFilter);
     QVERIFY(rig.messages.isEmpty());
 }
 

@@ -248,6 +248,7 @@ void TestFileFailures::failedSaveKeepsTheOldFile() {
     rig.change();
     const Outcome before = outcomeOf(rig);
     rig.dialog.answers << rig.path(target);
+    rig.dialog.filters << FileFilter::AllFiles;  // the name as it is, also one without a dot
     const auto save = [&] { saveAs ? rig.commands.saveFileAs() : rig.commands.saveFile(); };
 
     Outcome after;
