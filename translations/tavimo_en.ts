@@ -511,6 +511,14 @@
         <source>動作の選択</source>
         <translation>Action</translation>
     </message>
+    <message>
+        <source>前のページ (%1)</source>
+        <translation>Previous page (%1)</translation>
+    </message>
+    <message>
+        <source>次のページ (%1)</source>
+        <translation>Next page (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tavimo::ContinuousRun</name>

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "board/board_edit.h"
+#include "controls/cell_stroke.h"
 #include "controls/controls.h"
 
 namespace tavimo {
@@ -20,6 +21,16 @@ BoardPanel::BoardPanel(Document &document, const CellPictures &pictures, RandomS
         cells_[n] = cells[n];
         connect(cells[n], &QPushButton::clicked, this, [this, n] { switchCell(n); });
     }
+    // A stroke over the lamps: the first flips as a click flips it, and ends the run of trial
+    // steps as every board edit does; the others take its value.
+    new CellStroke(
+        document_, {cells.begin(), cells.end()}, kBoardSide, switchCellName(),
+        [](EditableState &state, int n) {
+            toggleCell(state.project.board, n);
+            state.trialRun.restorePointHeld = false;
+            state.trialRun.stepCount = 0;
+        },
+        [](EditableState &state, int n) -> Value & { return state.project.board.at(n); });
 
     struct WholeBoardButton {
         const char *name;
@@ -59,8 +70,12 @@ void BoardPanel::showCells(quint64 cells) {
             showCell(n);
 }
 
+QString BoardPanel::switchCellName() {
+    return tr("マスの切り替え");
+}
+
 void BoardPanel::switchCell(int n) {
-    document_.editBoard(tr("マスの切り替え"), [n](Board &board) { toggleCell(board, n); });
+    document_.editBoard(switchCellName(), [n](Board &board) { toggleCell(board, n); });
 }
 
 void BoardPanel::turnAllOff() {

@@ -1,7 +1,7 @@
 #pragma once
 // The frame "本体" (Frame1): the 64 cell buttons of the board and the four whole-board buttons.
-// A click becomes an edit of the document; the cells are redrawn from the document's
-// announcements only.
+// A click, or a stroke dragged over the lamps, becomes an edit of the document; the cells are
+// redrawn from the document's announcements only.
 
 #include <QGroupBox>
 #include <array>
@@ -27,6 +27,8 @@ private:
     // Redraws the cells whose bits are set (bit n for cell n).
     void showCells(quint64 cells);
 
+    // The name of a cell's edit, a click's or a stroke's.
+    static QString switchCellName();
     void switchCell(int n);
     void turnAllOff();
     void turnAllOn();

@@ -4,11 +4,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include "conditions/condition_edit.h"
+#include "controls/cell_stroke.h"
 #include "controls/controls.h"
 
 namespace tavimo {
+
+namespace {
+
+// Lets keys click button from anywhere in the window while the button can be used, and shows
+// them in its tooltip, which reads tip with the keys in place of %1.
+void giveKeys(QPushButton *button, const QKeySequence &keys, const QString &tip) {
+    auto *shortcut = new QShortcut(keys, button);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    button->setToolTip(tip.arg(keys.toString(QKeySequence::NativeText)));
+}
+
+}  // namespace
 
 ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
                                RandomSource &random, QWidget *parent)
@@ -20,6 +34,7 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
     QPushButton *previous =
         makeButton(this, QStringLiteral("Command12"), tr("←"), fromTwips(120, 240, 375, 375));
     previous->setAccessibleName(tr("前のページ"));
+    giveKeys(previous, QKeySequence(Qt::CTRL | Qt::Key_PageUp), tr("前のページ (%1)"));
     connect(previous, &QPushButton::clicked, this, &ConditionPanel::goToPreviousPage);
 
     pageIndicator_ = new QLineEdit(this);
@@ -33,6 +48,7 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
     QPushButton *next =
         makeButton(this, QStringLiteral("Command11"), tr("→"), fromTwips(1440, 240, 375, 375));
     next->setAccessibleName(tr("次のページ"));
+    giveKeys(next, QKeySequence(Qt::CTRL | Qt::Key_PageDown), tr("次のページ (%1)"));
     connect(next, &QPushButton::clicked, this, &ConditionPanel::goToNextPage);
 
     const auto cells =
@@ -41,6 +57,12 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
         cells_[k] = cells[k];
         connect(cells[k], &QPushButton::clicked, this, [this, k] { cyclePatternCellOf(k); });
     }
+    // A stroke over the pattern: the first cell cycles as a click cycles it, the others take
+    // its value.
+    stroke_ = new CellStroke(
+        document_, {cells.begin(), cells.end()}, kPatternSide, cyclePatternCellName(),
+        [](EditableState &state, int k) { cyclePatternCell(state.shownPattern(), k); },
+        [](EditableState &state, int k) -> Value & { return state.shownPattern().at(k); });
 
     struct FillButton {
         const char *name;
@@ -121,8 +143,12 @@ void ConditionPanel::showMode(Mode mode) {
     setEnabled(conditionsEditable(mode));
 }
 
+QString ConditionPanel::cyclePatternCellName() {
+    return tr("条件のマスの切り替え");
+}
+
 void ConditionPanel::cyclePatternCellOf(int k) {
-    document_.editShownPage(tr("条件のマスの切り替え"),
+    document_.editShownPage(cyclePatternCellName(),
                             [k](Pattern &pattern, Action &) { cyclePatternCell(pattern, k); });
 }
 
@@ -136,7 +162,10 @@ void ConditionPanel::fillPattern(const QString &name, Value value) {
     document_.editShownPage(name, [value](Pattern &pattern, Action &) { pattern.fill(value); });
 }
 
+// A stroke draws on the page shown: it ends before another page is shown, so that its undo
+// step shows the page it drew on.
 void ConditionPanel::goToNextPage() {
+    stroke_->end();
     const int page = nextPageNumber(document_.session().pageShown);
     if (page == 0)
         return;
@@ -148,6 +177,7 @@ void ConditionPanel::goToNextPage() {
 }
 
 void ConditionPanel::goToPreviousPage() {
+    stroke_->end();
     if (const int page = previousPageNumber(document_.session().pageShown))
         document_.showPage(page);
 }

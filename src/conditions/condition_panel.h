@@ -1,7 +1,8 @@
 #pragma once
 // The frame "条件" (Frame2): one condition page at a time, with its 3x3 pattern, its action
-// and the page buttons. Clicks become edits of the document, or moves to another page; the
-// page is redrawn from the document's announcements only. The frame rests in life mode.
+// and the page buttons (also Ctrl+PgUp and Ctrl+PgDn). Clicks and strokes dragged over the
+// pattern become edits of the document, or moves to another page; the page is redrawn from the
+// document's announcements only. The frame rests in life mode.
 
 #include <QGroupBox>
 #include <array>
@@ -15,6 +16,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace tavimo {
+
+class CellStroke;
 
 class ConditionPanel final : public QGroupBox {
     Q_OBJECT
@@ -32,6 +35,8 @@ private:
     // Usable in normal mode only.
     void showMode(Mode mode);
 
+    // The name of a pattern cell's edit, a click's or a stroke's.
+    static QString cyclePatternCellName();
     void cyclePatternCellOf(int k);
     void drawPageAtRandom();
     void fillPattern(const QString &name, Value value);
@@ -45,6 +50,7 @@ private:
     std::array<QPushButton *, kPatternCells> cells_{};
     QLineEdit *pageIndicator_ = nullptr;
     QButtonGroup *actionOptions_ = nullptr;
+    CellStroke *stroke_ = nullptr;
 };
 
 }  // namespace tavimo

@@ -10,7 +10,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
+
+#include "controls/cell_button.h"
 
 namespace tavimo {
 
@@ -64,11 +67,20 @@ private:
     int columns_ = 1;
 };
 
-// Shrinks the caption's font, a pixel at a time, until the caption fits beside the room
-// the control needs for itself (bevel, indicator). A caption that fits keeps the font as it is.
-void fitCaption(QAbstractButton *button, int reserved) {
+// An option button that answers a click anywhere in its rectangle, as designed, not only on its
+// mark and caption.
+class OptionButton final : public QRadioButton {
+public:
+    OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {}
+
+protected:
+    bool hitButton(const QPoint &position) const override { return rect().contains(position); }
+};
+
+// Shrinks the caption's font, a pixel at a time, until the caption fits the room (pixels)
+// that the control leaves it. A caption that fits keeps the font as it is.
+void fitCaption(QAbstractButton *button, int room) {
     const QString caption = button->text();
-    const int room = button->width() - reserved;
     if (caption.isEmpty() || QFontMetrics(button->font()).horizontalAdvance(caption) <= room)
         return;
     constexpr int kSmallestPixelSize = 9;
@@ -102,21 +114,29 @@ void setFace(QWidget *widget, const QColor &face) {
     widget->setAutoFillBackground(true);
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,
-                        const QRect &rect) {
-    auto *button = new QPushButton(caption, parent);
+// Names a push button, puts it at rect (pixels) and gives it the designed face.
+static void placeButton(QPushButton *button, const QString &objectName, const QRect &rect) {
     button->setObjectName(objectName);
     button->setGeometry(rect);
     button->setAutoDefault(false);
     setFace(button, kControlFace);
-    fitCaption(button, 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button));
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,
+                        const QRect &rect) {
+    auto *button = new QPushButton(caption, parent);
+    placeButton(button, objectName, rect);
+    // The caption keeps the style's margin to the bevel on either side.
+    fitCaption(button, button->width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin,
+                                                                          nullptr, button));
     return button;
 }
 
 // A cell button without caption that shows a picture of iconSize.
 static QPushButton *makeCellButton(QWidget *parent, const QString &objectName, const QRect &rect,
                                    const QSize &iconSize) {
-    QPushButton *button = makeButton(parent, objectName, QString(), rect);
+    auto *button = new CellButton(parent);
+    placeButton(button, objectName, rect);
     button->setIconSize(iconSize);
     return button;
 }
@@ -140,14 +160,18 @@ std::vector<QPushButton *> makeCellGrid(QWidget *parent, const char *array, int 
 
 QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QString &caption,
                          const QRect &rect) {
-    auto *option = new QRadioButton(caption, parent);
+    auto *option = new OptionButton(caption, parent);
     option->setObjectName(objectName);
     option->setGeometry(rect);
     setFace(option, kControlFace);
-    QStyle *style = option->style();
-    fitCaption(option, style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
-                           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
-                           4);
+    // The caption has the rectangle beside the mark, where the style draws it; the focus frame
+    // around it is cut to the rectangle, and so needs no room of its own.
+    QStyleOptionButton look;
+    look.initFrom(option);
+    look.text = caption;
+    fitCaption(
+        option,
+        option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option).width());
     return option;
 }
 

@@ -36,11 +36,13 @@ QPushButton *makeButton(QWidget *parent, const QString &objectName, const QStrin
 
 // The cell buttons array(0)..array(count - 1) of a grid laid out row by row with the given
 // number of columns, the first at (left, top) in twips, 480 twips apart and 495 twips wide,
-// showing pictures of iconSize; the arrow keys move between them.
+// showing pictures of iconSize; the arrow keys move between them, and the cell with the
+// keyboard focus shows a ring (see CellButton).
 std::vector<QPushButton *> makeCellGrid(QWidget *parent, const char *array, int count, int columns,
                                         int left, int top, const QSize &iconSize);
 
-// An option (radio) button named objectName at rect inside parent.
+// An option (radio) button named objectName at rect inside parent, chosen by a click anywhere
+// in rect. Its caption is drawn smaller only when it does not fit beside the mark.
 QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QString &caption,
                          const QRect &rect);
 

@@ -27,7 +27,7 @@ public:
     QAbstractButton *button(const QString &name) const { return control<QAbstractButton>(name); }
 
     // Clicks a button where a user would: the middle of a push button, the round mark of an
-    // option button (which only answers on its mark and caption).
+    // option button.
     void click(const QString &name) const {
         QAbstractButton *target = button(name);
         const QPoint where = qobject_cast<QRadioButton *>(target) != nullptr

@@ -1,0 +1,26 @@
+#pragma once
+// A cell button: a picture without caption. While it has the keyboard focus it shows a ring
+// of two bands, black outside and white inside, each 2 pixels wide, over its edge. Whatever a
+// picture holds, every colour in it stands out at least 4.5:1 against one of the two bands, and
+// the black band against the grey face around the cell.
+
+#include <QPushButton>
+
+namespace tavimo {
+
+class CellButton final : public QPushButton {
+public:
+    explicit CellButton(QWidget *parent);
+
+    // Width of each band of the focus ring, in pixels.
+    static constexpr int kRingBand = 2;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Whether the focus came (or could have come) from the keyboard, as the style shows it.
+    bool showsKeyboardFocus() const;
+};
+
+}  // namespace tavimo
