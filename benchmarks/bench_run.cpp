@@ -3,12 +3,17 @@
 //   step engine against the cell-by-cell rule, side by side, with nine pages in use and in
 //   life mode: time per step and how many times faster the engine is (goal: 60 times, and
 //   100 ns a step at most);
-//   the search for the loop at its limit of 10^7 steps (goal: under 2 s), for the longest
+//   the life step against a floor, a plain bit-sliced count of the eight neighbours, timed
+//   alternately in the same run (goal: at most 1.2 times the floor);
+//   the search for the loop at its limit of 10^7 steps (goal: under 0.5 s), for the longest
 //   searches there are: no repeat at all, a loop of 10^7 steps, and a lead of 10^7 - 1 steps;
 //   a continuous run at 50 steps a second in the real window for 10 s: the share of a core
 //   it takes (goal: under 5 %).
+// The timed loops are measured in the processor time of their thread, so that other work on
+// the machine does not count; the search also shows its wall time.
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,6 +43,13 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The processor time of this thread: what the timed loops take, whatever else the machine runs.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -62,35 +74,88 @@ ConditionSet ninePages() {
     return conditions;
 }
 
-// Time per step of the engine and of the cell-by-cell rule on the same evolving board.
-void compareSteps(const char *name, Mode mode) {
-    const ConditionSet conditions = ninePages();
-    const StepEngine engine(mode, conditions);
-    NoRandom none;
+// Time per step of a step function on an evolving board, kept from settling.
+template <typename Step>
+double nanosecondsPerStep(Step step) {
+    constexpr int kSteps = 20'000'000;
     std::mt19937_64 random(7);
-    constexpr int kEngineSteps = 20'000'000;
-    constexpr int kCellSteps = 200'000;
-
     BitBoard bits = random();
-    auto start = Clock::now();
-    for (int i = 0; i < kEngineSteps; ++i) {
-        bits = engine.step(bits, none);
+    const double start = threadSeconds();
+    for (int i = 0; i < kSteps; ++i) {
+        bits = step(bits);
         if ((i & 1023) == 0)
             bits ^= random();  // keep the board from settling
     }
-    const double engineNs = secondsSince(start) * 1e9 / kEngineSteps;
+    const double ns = (threadSeconds() - start) * 1e9 / kSteps;
+    sink = bits;
+    return ns;
+}
 
+// Time per step of the cell-by-cell rule.
+double cellByCellNanoseconds(Mode mode, const ConditionSet &conditions) {
+    constexpr int kCellSteps = 200'000;
+    NoRandom none;
+    std::mt19937_64 random(7);
     Board board = fromBits(random());
-    start = Clock::now();
+    const double start = threadSeconds();
     for (int i = 0; i < kCellSteps; ++i) {
         board = stepCellByCell(board, mode, conditions, none);
         if ((i & 1023) == 0)
             board = fromBits(random());
     }
-    const double cellNs = secondsSince(start) * 1e9 / kCellSteps;
-    sink = bits ^ static_cast<BitBoard>(board.at(0));
+    sink = static_cast<BitBoard>(board.at(0));
+    return (threadSeconds() - start) * 1e9 / kCellSteps;
+}
+
+// The floor that the life step is measured against: a plain bit-sliced count of the eight
+// neighbours of every cell (the board shifted on the torus eight ways, summed with carry-save
+// adders) and nothing of the rule. Its four bit slices are folded into one board, so that each
+// of them is needed.
+BitBoard neighbourCount(BitBoard board) {
+    const BitBoard up = lookUp(board);
+    const BitBoard down = lookDown(board);
+    const BitBoard n[8] = {lookLeft(up),   up,   lookRight(up),  lookLeft(board), lookRight(board),
+                           lookLeft(down), down, lookRight(down)};
+    const auto add3 = [](BitBoard a, BitBoard b, BitBoard c, BitBoard &sum, BitBoard &carry) {
+        sum = a ^ b ^ c;
+        carry = (a & b) | (c & (a ^ b));
+    };
+    BitBoard s1, c1, s2, c2, ones, c4, t, fours1;
+    add3(n[0], n[1], n[2], s1, c1);
+    add3(n[3], n[4], n[5], s2, c2);
+    const BitBoard s3 = n[6] ^ n[7];
+    const BitBoard c3 = n[6] & n[7];
+    add3(s1, s2, s3, ones, c4);  // ones; c1..c4 weigh two
+    add3(c1, c2, c3, t, fours1);
+    const BitBoard twos = t ^ c4;
+    const BitBoard fours2 = t & c4;
+    const BitBoard fours = fours1 ^ fours2;
+    const BitBoard eights = fours1 & fours2;
+    return ones ^ twos ^ fours ^ eights;
+}
+
+// Time per step of the engine and of the cell-by-cell rule on the same evolving board.
+void compareSteps(const char *name, Mode mode) {
+    const ConditionSet conditions = ninePages();
+    const StepEngine engine(mode, conditions);
+    NoRandom none;
+    const double engineNs = nanosecondsPerStep([&](BitBoard b) { return engine.step(b, none); });
+    const double cellNs = cellByCellNanoseconds(mode, conditions);
     std::printf("%-24s engine %5.1f ns/step, cell by cell %7.1f ns/step: %4.0f times faster\n",
                 name, engineNs, cellNs, cellNs / engineNs);
+}
+
+// The life step against the floor of a plain neighbour count, timed side by side, alternately
+// three times each (goal: at most 1.2 times the floor).
+void lifeAgainstFloor() {
+    const StepEngine engine(Mode::Life, ConditionSet::blank());
+    NoRandom none;
+    for (int round = 0; round < 3; ++round) {
+        const double floorNs = nanosecondsPerStep(neighbourCount);
+        const double lifeNs = nanosecondsPerStep([&](BitBoard b) { return engine.step(b, none); });
+        std::printf("life step %5.2f ns, plain neighbour count %5.2f ns: %.2f times the floor\n",
+                    lifeNs, floorNs, lifeNs / floorNs);
+    }
 }
 
 // A search state: a board stepped by the engine, whose sequence of sameness is set by a
@@ -101,6 +166,9 @@ struct Counted {
     std::int64_t n = 0;
     friend bool operator==(const Counted &a, const Counted &b) { return a.n == b.n; }
 };
+struct CountedHash {
+    std::size_t operator()(const Counted &state) const { return static_cast<std::size_t>(state.n); }
+};
 
 void searchAtTheLimit(const char *name, std::int64_t lead, std::int64_t loop) {
     const StepEngine engine(Mode::Normal, ninePages());
@@ -110,13 +178,15 @@ void searchAtTheLimit(const char *name, std::int64_t lead, std::int64_t loop) {
         const std::int64_t next = loop > 0 && state.n + 1 >= end ? lead : state.n + 1;
         return Counted{engine.step(state.board, none), next};
     };
-    CycleFinder<Counted, decltype(step)> finder(Counted{0x0123456789abcdef, 0}, step,
-                                                kCycleSearchLimit);
+    CycleFinder<Counted, decltype(step), CountedHash> finder(Counted{0x0123456789abcdef, 0}, step,
+                                                             kCycleSearchLimit);
     const auto start = Clock::now();
+    const double cpuStart = threadSeconds();
     while (!finder.advance(200'000))
         ;
-    const double seconds = secondsSince(start);
-    std::printf("%-42s %.2f s for %lld steps: ", name, seconds,
+    const double cpu = threadSeconds() - cpuStart;
+    const double wall = secondsSince(start);
+    std::printf("%-42s %.2f s (%.2f s wall) for %lld steps: ", name, cpu, wall,
                 static_cast<long long>(finder.steps()));
     if (finder.found())
         std::printf("S %lld, P %lld\n", static_cast<long long>(finder.start()),
@@ -158,6 +228,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     compareSteps("nine pages, normal mode", Mode::Normal);
     compareSteps("life mode", Mode::Life);
+    lifeAgainstFloor();
     searchAtTheLimit("search, no repeat within 10^7 steps", 0, 0);
     searchAtTheLimit("search, a loop of 10^7 steps from step 0", 0, kCycleSearchLimit);
     searchAtTheLimit("search, settles after 10^7 - 1 steps", kCycleSearchLimit - 1, 1);

@@ -56,6 +56,97 @@
     </message>
 </context>
 <context>
+    <name>ExplanationText</name>
+    <message>
+        <source>ページ %1 %2 → %3（ランダムに決まった値）</source>
+        <translation>Page %1 %2 → %3 (drawn at random)</translation>
+    </message>
+    <message>
+        <source>ページ %1 %2 → 0 か 1（ランダムに決まる）</source>
+        <translation>Page %1 %2 → 0 or 1 (drawn at random)</translation>
+    </message>
+    <message>
+        <source>ページ %1 %2 → 0 か 1</source>
+        <translation>Page %1 %2 → 0 or 1</translation>
+    </message>
+    <message>
+        <source>ページ %1 %2 → %3</source>
+        <translation>Page %1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>となりは %1 個 → 生まれる</source>
+        <translation>%1 neighbours → born</translation>
+    </message>
+    <message>
+        <source>となりは %1 個 → 生き残る</source>
+        <translation>%1 neighbours → survives</translation>
+    </message>
+    <message>
+        <source>となりは %1 個 → 消える</source>
+        <translation>%1 neighbours → dies</translation>
+    </message>
+    <message>
+        <source>となりは %1 個 → そのまま</source>
+        <translation>%1 neighbours → stays off</translation>
+    </message>
+    <message>
+        <source>ON(1)</source>
+        <translation>ON(1)</translation>
+    </message>
+    <message>
+        <source>OFF(0)</source>
+        <translation>OFF(0)</translation>
+    </message>
+    <message>
+        <source>反転</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>ランダム</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>何もしない</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>一致する条件はありません（そのまま）</source>
+        <translation>No condition matches (unchanged)</translation>
+    </message>
+    <message>
+        <source>次は %1</source>
+        <translation>Next: %1</translation>
+    </message>
+    <message>
+        <source>次は 0 か 1（ランダムに決まる）</source>
+        <translation>Next: 0 or 1 (drawn at random)</translation>
+    </message>
+    <message>
+        <source>ページ %1: 512 通りの近所のうち %2 通りに一致</source>
+        <translation>Page %1: matches %2 of the 512 neighbourhoods</translation>
+    </message>
+    <message>
+        <source>ページ %1 と %2 は同じ条件です</source>
+        <translation>Pages %1 and %2 are the same condition</translation>
+    </message>
+    <message>
+        <source>ページ %1 と %2 は打ち消し合います</source>
+        <translation>Pages %1 and %2 cancel each other</translation>
+    </message>
+    <message>
+        <source>ページ %1 を外しても結果は変わりません</source>
+        <translation>Removing page %1 changes no result</translation>
+    </message>
+    <message>
+        <source>%1 通りの近所はどのページにも一致しません（そのまま）</source>
+        <translation>%1 neighbourhoods match no page (unchanged)</translation>
+    </message>
+    <message>
+        <source>点灯 +%1 / 消灯 -%2</source>
+        <translation>On +%1 / Off -%2</translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>読み取りが許可されていません</source>

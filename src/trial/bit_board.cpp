@@ -1,24 +1,6 @@
 #include "trial/bit_board.h"
 
-#include <bit>
-
 namespace tavimo {
-
-namespace {
-
-constexpr BitBoard kLeftColumn = 0x0101010101010101;  // x = 0 of every row
-constexpr BitBoard kRightColumn = kLeftColumn << 7;   // x = 7 of every row
-constexpr int kRowBits = 8;
-
-// Within each row, every cell takes the value of its right or its left neighbour.
-BitBoard lookRight(BitBoard board) {
-    return ((board >> 1) & ~kRightColumn) | ((board << 7) & kRightColumn);
-}
-BitBoard lookLeft(BitBoard board) {
-    return ((board << 1) & ~kLeftColumn) | ((board >> 7) & kLeftColumn);
-}
-
-}  // namespace
 
 std::optional<BitBoard> toBits(const Board &board) {
     BitBoard bits = 0;
@@ -40,7 +22,7 @@ Board fromBits(BitBoard bits) {
 
 std::array<BitBoard, 9> neighbourhood(BitBoard board) {
     // Rows: row y of rows[r] is row y + r - 1 of the board, the last row followed by the first.
-    const BitBoard rows[] = {std::rotl(board, kRowBits), board, std::rotr(board, kRowBits)};
+    const BitBoard rows[] = {lookUp(board), board, lookDown(board)};
     std::array<BitBoard, 9> around{};
     for (int r = 0; r < 3; ++r) {
         around[3 * r] = lookLeft(rows[r]);

@@ -3,6 +3,7 @@
 // is one row with its leftmost cell in the lowest bit. And the board seen shifted on the torus.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -11,6 +12,27 @@
 namespace tavimo {
 
 using BitBoard = std::uint64_t;
+
+inline constexpr BitBoard kLeftColumn = 0x0101010101010101;  // x = 0 of every row
+inline constexpr BitBoard kRightColumn = kLeftColumn << 7;   // x = 7 of every row
+inline constexpr int kRowBits = 8;
+
+// Every cell takes the value of its right neighbour, the last column that of the first.
+constexpr BitBoard lookRight(BitBoard board) {
+    return ((board >> 1) & ~kRightColumn) | ((board << 7) & kRightColumn);
+}
+// Every cell takes the value of its left neighbour, the first column that of the last.
+constexpr BitBoard lookLeft(BitBoard board) {
+    return ((board << 1) & ~kLeftColumn) | ((board >> 7) & kLeftColumn);
+}
+// Every cell takes the value of the cell above it, the top row that of the bottom row.
+constexpr BitBoard lookUp(BitBoard board) {
+    return std::rotl(board, kRowBits);
+}
+// Every cell takes the value of the cell below it, the bottom row that of the top row.
+constexpr BitBoard lookDown(BitBoard board) {
+    return std::rotr(board, kRowBits);
+}
 
 // The board as bits; nothing when a cell holds a value other than 0 and 1.
 std::optional<BitBoard> toBits(const Board &board);

@@ -61,7 +61,8 @@ void ContinuousRun::setSpeed(int stepsPerSecond) {
 void ContinuousRun::runStep() {
     EditableState next = document_.editableState();
     CountedDraws draws(random_);
-    runTrialStep(next.project, next.trialRun, draws);
+    StepRecord record{next.project.board, {}};
+    runTrialStep(next.project, next.trialRun, draws, &record.draws);
     // A step that left the board as it was and drew nothing will do the same every time after.
     // One that drew at random has only happened to leave it; the next draws may change it.
     if (next.project.board == document_.project().board && draws.count == 0) {
@@ -70,6 +71,7 @@ void ContinuousRun::runStep() {
         emit settled(fromStep);
         return;
     }
+    lastStep_ = record;
     document_.continueLiveEdit([&next](EditableState &state) { state = next; });
 }
 

@@ -9,6 +9,7 @@
 
 #include "model/document.h"
 #include "model/random_source.h"
+#include "trial/trial_step.h"
 
 namespace tavimo {
 
@@ -31,6 +32,8 @@ public:
     // Steps per second, 1..50.
     void setSpeed(int stepsPerSecond);
     int speed() const { return speed_; }
+    // The last step that the run made, set before the document shows its board.
+    const StepRecord &lastStep() const { return lastStep_; }
 
 signals:
     void runningChanged(bool running);
@@ -46,6 +49,7 @@ private:
     RandomSource &random_;
     QTimer timer_;
     int speed_ = kDefaultRunSpeed;
+    StepRecord lastStep_;
 };
 
 }  // namespace tavimo

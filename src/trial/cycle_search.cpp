@@ -17,7 +17,17 @@ public:
     double next() override { return 0.0; }
 };
 
-template <typename State, typename Step>
+// A hash of a board of any values: its 64 cells, row by row, folded into one word.
+struct BoardHash {
+    std::size_t operator()(const Board &board) const {
+        std::uint64_t h = 0;
+        for (int n = 0; n < kBoardCells; ++n)
+            h = (h ^ static_cast<std::uint16_t>(board.at(n))) * 0x100000001b3ULL;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+template <typename State, typename Step, typename Hash>
 class FinderRun final : public CycleSearch::Run {
 public:
     FinderRun(State start, Step step, std::int64_t limit)
@@ -31,12 +41,12 @@ public:
     }
 
 private:
-    CycleFinder<State, Step> finder_;
+    CycleFinder<State, Step, Hash> finder_;
 };
 
-template <typename State, typename Step>
+template <typename State, typename Step, typename Hash = std::hash<State>>
 std::unique_ptr<CycleSearch::Run> makeRun(State start, Step step, std::int64_t limit) {
-    return std::make_unique<FinderRun<State, Step>>(start, std::move(step), limit);
+    return std::make_unique<FinderRun<State, Step, Hash>>(start, std::move(step), limit);
 }
 
 // The search for project: on 64-bit boards through the step engine, or, for a board holding
@@ -56,7 +66,7 @@ std::unique_ptr<CycleSearch::Run> searchFor(const Project &project, std::int64_t
         NoRandom none;
         return stepCellByCell(board, mode, conditions, none);
     };
-    return makeRun(project.board, step, limit);
+    return makeRun<Board, decltype(step), BoardHash>(project.board, step, limit);
 }
 
 }  // namespace

@@ -2,39 +2,6 @@
 
 namespace tavimo {
 
-namespace {
-
-// The cell after one matching page with action: ON, OFF, invert or random; "do nothing"
-// (never applied, since such pages are skipped) leaves it as it is.
-Value applyAction(Action action, Value cell, RandomSource &random) {
-    switch (action) {
-        case Action::On:
-            return 1;
-        case Action::Off:
-            return 0;
-        case Action::Invert:
-            return cell == 0 ? 1 : 0;
-        case Action::Random:
-            random.reseed();
-            return static_cast<Value>(choose(random, 2));
-        case Action::Nothing:
-            break;
-    }
-    return cell;
-}
-
-// Sum of the eight values around wrap cell (x, y); int holds any sum of eight 16-bit values.
-int neighbourSum(const WrapBoard &wrap, int x, int y) {
-    int sum = 0;
-    for (int b = y - 1; b <= y + 1; ++b)
-        for (int a = x - 1; a <= x + 1; ++a)
-            if (a != x || b != y)
-                sum += wrap(a, b);
-    return sum;
-}
-
-}  // namespace
-
 Value check(const WrapBoard &wrap, const Pattern &pattern, int x, int y) {
     Value result = 1;
     for (int r = 0; r < kPatternSide; ++r)
@@ -46,43 +13,89 @@ Value check(const WrapBoard &wrap, const Pattern &pattern, int x, int y) {
     return result;
 }
 
+BitBoard matchingCells(const WrapBoard &wrap, const Pattern &pattern) {
+    BitBoard cells = 0;
+    for (int y = 1; y <= kBoardSide; ++y)
+        for (int x = 1; x <= kBoardSide; ++x)
+            if (check(wrap, pattern, x, y) == 1)
+                cells |= BitBoard{1} << (kBoardSide * (y - 1) + x - 1);
+    return cells;
+}
+
+Value afterAction(Action action, Value cell) {
+    switch (action) {
+        case Action::On:
+            return 1;
+        case Action::Off:
+            return 0;
+        case Action::Invert:
+            return cell == 0 ? 1 : 0;
+        case Action::Random:
+        case Action::Nothing:
+            break;
+    }
+    return cell;
+}
+
 void applyConditions(const WrapBoard &wrap, const ConditionSet &conditions, Board &next,
-                     RandomSource &random) {
+                     RandomSource &random, StepDraws *draws) {
     for (int page = 1; page <= kLastPage; ++page) {
         const Action action = conditions.actions[page];
         if (action == Action::Nothing)
             continue;
         for (int y = 1; y <= kBoardSide; ++y)
-            for (int x = 1; x <= kBoardSide; ++x)
-                if (check(wrap, conditions.patterns[page], x, y) == 1)
-                    next(x - 1, y - 1) = applyAction(action, next(x - 1, y - 1), random);
+            for (int x = 1; x <= kBoardSide; ++x) {
+                if (check(wrap, conditions.patterns[page], x, y) != 1)
+                    continue;
+                Value &cell = next(x - 1, y - 1);
+                if (action != Action::Random) {
+                    cell = afterAction(action, cell);
+                    continue;
+                }
+                random.reseed();
+                cell = static_cast<Value>(choose(random, 2));
+                if (draws)
+                    draws->record(page, kBoardSide * (y - 1) + x - 1, cell == 1);
+            }
     }
 }
 
+int neighbourSum(const WrapBoard &wrap, int x, int y) {
+    int sum = 0;  // int holds any sum of eight 16-bit values
+    for (int b = y - 1; b <= y + 1; ++b)
+        for (int a = x - 1; a <= x + 1; ++a)
+            if (a != x || b != y)
+                sum += wrap(a, b);
+    return sum;
+}
+
+Value afterLife(int n, Value cell) {
+    if (n == 3)
+        return 1;
+    return n == 2 ? cell : 0;
+}
+
+void applyLife(const WrapBoard &wrap, Board &next) {
+    for (int y = 1; y <= kBoardSide; ++y)
+        for (int x = 1; x <= kBoardSide; ++x)
+            next(x - 1, y - 1) = afterLife(neighbourSum(wrap, x, y), next(x - 1, y - 1));
+}
+
 Board stepCellByCell(const Board &board, Mode mode, const ConditionSet &conditions,
-                     RandomSource &random) {
+                     RandomSource &random, StepDraws *draws) {
     const WrapBoard wrap = wrapBoard(board);
     Board next = board;
+    if (draws)
+        *draws = {};
     switch (mode) {
         case Mode::Normal:
-            applyConditions(wrap, conditions, next, random);
+            applyConditions(wrap, conditions, next, random, draws);
             break;
         case Mode::Life:
             applyLife(wrap, next);
             break;
     }
     return next;
-}
-
-void applyLife(const WrapBoard &wrap, Board &next) {
-    for (int y = 1; y <= kBoardSide; ++y)
-        for (int x = 1; x <= kBoardSide; ++x) {
-            const int n = neighbourSum(wrap, x, y);
-            if (n == 3)
-                next(x - 1, y - 1) = 1;
-            else if (n <= 1 || n >= 4)
-                next(x - 1, y - 1) = 0;
-        }
 }
 
 }  // namespace tavimo

@@ -17,6 +17,12 @@ BitBoard allOf(std::uint16_t cells, const std::array<BitBoard, kPatternCells> &a
     return match;
 }
 
+// The cells whose neighbourhood holds on where on has a bit and off where off has one.
+BitBoard matching(std::uint16_t on, std::uint16_t off,
+                  const std::array<BitBoard, kPatternCells> &around) {
+    return allOf(on, around, 0) & allOf(off, around, kEveryCell);
+}
+
 }  // namespace
 
 StepEngine::StepEngine(Mode mode, const ConditionSet &conditions) : mode_(mode) {
@@ -26,6 +32,7 @@ StepEngine::StepEngine(Mode mode, const ConditionSet &conditions) : mode_(mode) 
             continue;
         Page page;
         page.action = action;
+        page.slot = static_cast<std::int16_t>(slot);
         bool canMatch = true;
         for (int k = 0; k < kPatternCells; ++k) {
             const Value cell = conditions.patterns[slot].at(k);
@@ -41,10 +48,6 @@ StepEngine::StepEngine(Mode mode, const ConditionSet &conditions) : mode_(mode) 
     }
 }
 
-BitBoard StepEngine::step(BitBoard board, RandomSource &random) const {
-    return mode_ == Mode::Life ? stepByLife(board) : stepByConditions(board, random);
-}
-
 bool StepEngine::drawsAtRandom() const {
     if (mode_ == Mode::Life)
         return false;
@@ -54,59 +57,37 @@ bool StepEngine::drawsAtRandom() const {
     return false;
 }
 
-BitBoard StepEngine::stepByConditions(BitBoard board, RandomSource &random) const {
+int StepEngine::matchPages(BitBoard board, PageMatches &matches) const {
+    const std::array<BitBoard, kPatternCells> around = neighbourhood(board);
+    for (int i = 0; i < pageCount_; ++i) {
+        const Page &page = pages_[i];
+        matches[i] = {page.slot, page.action, matching(page.on, page.off, around)};
+    }
+    return pageCount_;
+}
+
+BitBoard StepEngine::stepByConditions(BitBoard board, RandomSource &random,
+                                      StepDraws *draws) const {
     const std::array<BitBoard, kPatternCells> around = neighbourhood(board);
     BitBoard next = board;
     for (int i = 0; i < pageCount_; ++i) {
         const Page &page = pages_[i];
-        const BitBoard match = allOf(page.on, around, 0) & allOf(page.off, around, kEveryCell);
-        switch (page.action) {
-            case Action::On:
-                next |= match;
-                break;
-            case Action::Off:
-                next &= ~match;
-                break;
-            case Action::Invert:
-                next ^= match;
-                break;
-            case Action::Random:
-                for (BitBoard cells = match; cells != 0; cells &= cells - 1) {
-                    const BitBoard cell = BitBoard{1} << std::countr_zero(cells);
-                    random.reseed();
-                    next = choose(random, 2) == 1 ? next | cell : next & ~cell;
-                }
-                break;
-            case Action::Nothing:
-                break;
+        const BitBoard match = matching(page.on, page.off, around);
+        BitBoard ones = 0;
+        if (page.action == Action::Random) {
+            for (BitBoard cells = match; cells != 0; cells &= cells - 1) {
+                random.reseed();
+                if (choose(random, 2) == 1)
+                    ones |= cells & -cells;  // the lowest cell left
+            }
+            if (draws) {
+                draws->drawnFor[page.slot] = match;
+                draws->drawnOne[page.slot] = ones;
+            }
         }
+        next = afterPage(page.action, next, match, ones);
     }
     return next;
-}
-
-BitBoard StepEngine::stepByLife(BitBoard board) {
-    const std::array<BitBoard, kPatternCells> around = neighbourhood(board);
-    // The eight neighbours summed bit-slice by bit-slice with carry-save adders: each count
-    // 0..8 as the bits ones, twos, fours and eights.
-    const auto add3 = [](BitBoard a, BitBoard b, BitBoard c, BitBoard &sum, BitBoard &carry) {
-        sum = a ^ b ^ c;
-        carry = (a & b) | (c & (a ^ b));
-    };
-    BitBoard s1, c1, s2, c2;
-    add3(around[0], around[1], around[2], s1, c1);
-    add3(around[3], around[5], around[6], s2, c2);
-    const BitBoard s3 = around[7] ^ around[8];
-    const BitBoard c3 = around[7] & around[8];
-    BitBoard ones, c4;
-    add3(s1, s2, s3, ones, c4);
-    BitBoard t, fours1;
-    add3(c1, c2, c3, t, fours1);
-    const BitBoard twos = t ^ c4;
-    const BitBoard fours2 = t & c4;
-    const BitBoard fourOrMore = fours1 | fours2;
-    // Two or three neighbours: twos set, nothing of four or more. Three gives birth; two keeps
-    // the cell as it is.
-    return twos & ~fourOrMore & (ones | board);
 }
 
 }  // namespace tavimo

@@ -22,4 +22,18 @@ struct WrapBoard {
 // The wrapped copy of board: (a, b) holds board((a - 1) mod 8, (b - 1) mod 8).
 WrapBoard wrapBoard(const Board &board);
 
+// One cell of a 3 x 3 neighbourhood: the board cell (x, y) it shows, its value, and whether it
+// comes from the opposite edge of the board (the board closed into a torus).
+struct NeighbourCell {
+    int x = 0;
+    int y = 0;
+    Value value = 0;
+    bool wrapped = false;
+    friend bool operator==(const NeighbourCell &, const NeighbourCell &) = default;
+};
+
+// The neighbourhood of board cell (x, y) as a pattern sees it: element k = 3r + c is the cell at
+// offset (c - 1, r - 1); element 4 is the cell itself.
+std::array<NeighbourCell, 9> neighbourCells(const Board &board, int x, int y);
+
 }  // namespace tavimo

@@ -9,6 +9,7 @@
 #include "support/board_text.h"
 #include "support/fixed_random.h"
 #include "trial/continuous_run.h"
+#include "trial/step_explanation.h"
 
 using namespace tavimo;
 using namespace tavimo::test;
@@ -45,6 +46,7 @@ private slots:
     void runStopsWhenTheBoardSettles_data();
     void runStopsWhenTheBoardSettles();
     void randomStepThatChangesNothingIsNoSettling();
+    void eachStepIsKeptForItsExplanation();
     void otherChangesStopTheRun_data();
     void otherChangesStopTheRun();
 };
@@ -115,6 +117,43 @@ void TestContinuousRun::randomStepThatChangesNothingIsNoSettling() {
     QCOMPARE(settled.size(), 1);
     QCOMPARE(settled.first().first().toInt(), 3);
     QCOMPARE(boardText(document.project().board), boardText(Board{}));
+}
+
+// Whenever the document shows a step of the run, the run holds that step: the board before it and
+// the bits it drew, from which the explanation gives the board shown.
+void TestContinuousRun::eachStepIsKeptForItsExplanation() {
+    Project project;
+    project.board = boardFrom({"#.#", ".#", "", "...#"});
+    project.conditions.patterns[1].fill(kPatternAny);
+    project.conditions.actions[1] = Action::Random;
+    project.conditions.patterns[2].fill(kPatternAny);
+    project.conditions.patterns[2](1, 1) = kPatternOn;
+    project.conditions.actions[2] = Action::Invert;
+    Document document;
+    document.startOver(project, QString());
+    std::vector<double> draws;
+    for (int i = 0; i < 3 * kBoardCells; ++i)
+        draws.push_back((i * 37 % 100) / 100.0);
+    FixedRandom random(draws);
+    ContinuousRun run(document, random);
+    run.setSpeed(50);
+    Board shown = document.project().board;
+    int stepsSeen = 0;
+    connect(&document, &Document::changed, this, [&] {
+        const StepRecord &step = run.lastStep();
+        QCOMPARE(boardText(step.before), boardText(shown));
+        const StepExplanation explained =
+            explainStep(step.before, Mode::Normal, project.conditions, &step.draws);
+        Board next;
+        for (int n = 0; n < kBoardCells; ++n)
+            next.at(n) = explained.cells[n].next.value_or(-1);
+        shown = document.project().board;
+        QCOMPARE(boardText(next), boardText(shown));
+        ++stepsSeen;
+    });
+    run.start();
+    QTRY_VERIFY(stepsSeen >= 3);
+    run.stop();
 }
 
 // Whatever else changes the document ends the run first: its steps come before the change.

@@ -36,6 +36,8 @@ private slots:
     void limitIsExact_data();
     void limitIsExact();
     void finderMeetsEveryLeadAndLoop();
+    void finderMeetsLeadsAndLoopsAroundItsCheckpoints_data();
+    void finderMeetsLeadsAndLoopsAroundItsCheckpoints();
     void searchRunsInSlicesAndCanBeCancelled();
 };
 
@@ -120,6 +122,45 @@ void TestCycleSearch::finderMeetsEveryLeadAndLoop() {
             QVERIFY(!tooShort.found());
         }
     }
+}
+
+// With a limit of 10^6 the finder keeps every 256th state: leads and loops just below, at and
+// above multiples of that spacing, and at the limit, are named exactly, within the limit only,
+// and at about S + P steps.
+void TestCycleSearch::finderMeetsLeadsAndLoopsAroundItsCheckpoints_data() {
+    QTest::addColumn<int>("lead");
+    QTest::addColumn<int>("loop");
+    constexpr int kLimit = 1'000'000;
+    const QList<int> leads{0, 1, 255, 256, 257, 511, 512, 513, 70'000, 999'744, 999'999};
+    const QList<int> loops{1, 2, 255, 256, 257, 300, 4096, 70'001, 999'999, 1'000'000};
+    for (const int lead : leads)
+        for (const int loop : loops)
+            if (lead + loop <= kLimit)
+                QTest::addRow("lead %d loop %d", lead, loop) << lead << loop;
+}
+
+void TestCycleSearch::finderMeetsLeadsAndLoopsAroundItsCheckpoints() {
+    QFETCH(int, lead);
+    QFETCH(int, loop);
+    constexpr int kLimit = 1'000'000;
+    constexpr int kSpacing = 256;
+    const int end = lead + loop;
+    const auto step = [lead, end](int state) { return state + 1 < end ? state + 1 : lead; };
+    CycleFinder<int, decltype(step)> finder(0, step, kLimit);
+    QVERIFY(finder.advance(10'000'000));
+    QVERIFY(finder.found());
+    QCOMPARE(finder.start(), lead);
+    QCOMPARE(finder.period(), loop);
+    QVERIFY2(finder.steps() <= end + 16 * kSpacing, qPrintable(QString::number(finder.steps())));
+    CycleFinder<int, decltype(step)> tooShort(0, step, end - 1);
+    QVERIFY(tooShort.advance(10'000'000));
+    QVERIFY(!tooShort.found());
+    // No repeat at all: the finder gives up soon after the limit.
+    const auto onwards = [](int state) { return state + 1; };
+    CycleFinder<int, decltype(onwards)> never(lead, onwards, kLimit);
+    QVERIFY(never.advance(10'000'000));
+    QVERIFY(!never.found());
+    QVERIFY(never.steps() < kLimit + kSpacing);
 }
 
 void TestCycleSearch::searchRunsInSlicesAndCanBeCancelled() {

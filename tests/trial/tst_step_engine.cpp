@@ -1,10 +1,12 @@
 // The step engine on 64-bit boards: the neighbourhood on the torus, and agreement with the rule
 // applied cell by cell on a hundred thousand random boards and rule sets, in both modes and with
-// every action, random ones included (both sides then draw from the same fixed sequence).
+// every action, random ones included (both sides then draw from the same fixed sequence and keep
+// the same bits of what they drew).
 
 #include <QtTest>
 #include <random>
 
+#include "random_rules.h"
 #include "support/board_text.h"
 #include "trial/bit_board.h"
 #include "trial/rules.h"
@@ -13,57 +15,6 @@
 
 using namespace tavimo;
 using namespace tavimo::test;
-
-namespace {
-
-// A random source with a fixed sequence from a seed, which logs its calls ('r' reseed, 'd'
-// draw) so that two users can be compared call by call.
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    void reseed() override { log += 'r'; }
-    double next() override {
-        log += 'd';
-        return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
-    }
-    std::string log;
-
-private:
-    std::mt19937_64 engine_;
-};
-
-// A random rule set: each slot 1..16 in use or not, with every action, and patterns that lean
-// towards any so that pages match now and then.
-ConditionSet randomConditions(std::mt19937_64 &random) {
-    ConditionSet conditions = ConditionSet::blank();
-    std::uniform_int_distribution<int> action(0, kActionCount + 2);  // do nothing more often
-    std::uniform_int_distribution<int> cell(0, 9);
-    for (int slot = 1; slot <= kLastPage; ++slot) {
-        conditions.actions[slot] = static_cast<Action>(std::min(action(random), kActionCount - 1));
-        for (int k = 0; k < kPatternCells; ++k) {
-            const int pick = cell(random);
-            conditions.patterns[slot].at(k) = pick == 0   ? kPatternOff
-                                              : pick == 1 ? kPatternOn
-                                                          : kPatternAny;
-        }
-    }
-    return conditions;
-}
-
-// A random board, sparse or dense.
-BitBoard randomBoard(std::mt19937_64 &random) {
-    BitBoard bits = random();
-    switch (random() % 3) {
-        case 0:
-            return bits & random();  // sparse
-        case 1:
-            return bits | random();  // dense
-        default:
-            return bits;
-    }
-}
-
-}  // namespace
 
 class TestStepEngine : public QObject {
     Q_OBJECT
@@ -125,11 +76,17 @@ void TestStepEngine::agreesWithTheRuleCellByCell() {
         const std::uint64_t seed = random();
 
         SeededRandom engineRandom(seed);
-        const BitBoard byEngine = StepEngine(mode, conditions).step(bits, engineRandom);
+        StepDraws engineDraws;
+        engineDraws.drawnFor[1] = ~BitBoard{0};  // left from an earlier step: to be cleared
+        const BitBoard byEngine =
+            StepEngine(mode, conditions).step(bits, engineRandom, &engineDraws);
         SeededRandom cellRandom(seed);
-        const Board byCell = stepCellByCell(fromBits(bits), mode, conditions, cellRandom);
+        StepDraws cellDraws;
+        const Board byCell =
+            stepCellByCell(fromBits(bits), mode, conditions, cellRandom, &cellDraws);
 
-        if (fromBits(byEngine) != byCell || engineRandom.log != cellRandom.log) {
+        if (fromBits(byEngine) != byCell || engineRandom.log != cellRandom.log ||
+            engineDraws != cellDraws) {
             QFAIL(qPrintable(
                 QStringLiteral("case %1 (mode %2) differs:\nengine %3\ncells  %4")
                     .arg(i)
