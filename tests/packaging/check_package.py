@@ -39,7 +39,10 @@ def main(package: pathlib.Path) -> int:
             check_tree(root, "/usr", field(package, "Version")),
             depends_on_font(package),
         ]
-        return 0 if all(checks) else 1
+        if not all(checks):
+            return 1
+        print(f"{package.name} holds all it should, and the editor started from it.")
+        return 0
 
 
 if __name__ == "__main__":
