@@ -42,7 +42,8 @@ def main(repository: pathlib.Path, build: pathlib.Path) -> int:
     if not targets:
         print("scripts/run-editor.sh names no target for scripts/build.sh")
         return 1
-    made_by_build = {line.rsplit(": ", 1)[0] for line in ninja(build, "targets", "all").splitlines()}
+    outputs = ninja(build, "targets", "all").splitlines()
+    made_by_build = {line.rsplit(": ", 1)[0] for line in outputs}
     graph = ninja(build, "graph", *targets)
     made_for_editor = set(re.findall(r'\[label="([^"]+)"\]', graph))
     missing = sorted((installed_from_build(build) & made_by_build) - made_for_editor)
