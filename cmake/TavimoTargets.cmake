@@ -1,8 +1,24 @@
 # Shared settings of the project's own targets.
 
-# Warnings are errors in our own code.
+# Warnings in our own code are errors where asked for: CI and developers turn this on (the
+# scripts map the environment variable TAVIMO_WARNINGS_AS_ERRORS to it). Off by default, so that a
+# user's or a packager's build with another compiler or level is not stopped by a new warning.
+option(TAVIMO_WARNINGS_AS_ERRORS "Make warnings in the project's own code errors" OFF)
+
+# The warnings of our own code.
 function(tavimo_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+    if(TAVIMO_WARNINGS_AS_ERRORS)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# tavimo_install_program(<target>)
+# Installs a program into bin and adds it to the target tavimo_programs, which
+# scripts/run-editor.sh builds: a build made only to run the editor then installs whole.
+function(tavimo_install_program target)
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    add_dependencies(tavimo_programs ${target})
 endfunction()
 
 # tavimo_library(<name> SOURCES <files...> LINKS <targets...>)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running the editor need, and with options
-# those that only the tests, the fuzz targets, the screenshot, the start-up benchmark or the
-# Debian package need:
-#   scripts/deps.sh [--tests] [--fuzz] [--screenshot] [--startup] [--package]
+# those that only the tests, the fuzz targets, the screenshot, the start-up benchmark, the
+# Debian package or its checks in CI need:
+#   scripts/deps.sh [--tests] [--fuzz] [--screenshot] [--startup] [--package] [--check-package]
 # Installs only what is missing, and does nothing (quickly) when all is there.
 set -euo pipefail
 
@@ -43,8 +43,14 @@ for option in "$@"; do
                 dpkg-dev  # dpkg-shlibdeps, for the package's dependencies
                 file      # which CMake's package maker needs for that scan
             ) ;;
+        --check-package)
+            packages+=(
+                lintian   # the checks of Debian's policy on the package
+                clang-14  # the second compiler of the release build
+            ) ;;
         *)
-            echo "usage: $0 [--tests] [--fuzz] [--screenshot] [--startup] [--package]" >&2
+            echo "usage: $0 [--tests] [--fuzz] [--screenshot] [--startup] [--package]" \
+                "[--check-package]" >&2
             exit 2 ;;
     esac
 done

@@ -17,7 +17,8 @@ build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 "$root/scripts/deps.sh" --fuzz
 cd "$root"
 cmake -S fuzz -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14
+    -DCMAKE_CXX_COMPILER=clang++-14 \
+    ${TAVIMO_WARNINGS_AS_ERRORS:+"-DTAVIMO_WARNINGS_AS_ERRORS=$TAVIMO_WARNINGS_AS_ERRORS"}
 cmake --build "$build_dir"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"

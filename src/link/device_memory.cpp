@@ -36,7 +36,8 @@ std::optional<DeviceMemory> receiveTransfer(const std::vector<std::string> &unit
 }
 
 std::string readInReply(const DeviceMemory &memory) {
-    std::string reply = "0" + headerUnit(memory.mode, static_cast<int>(memory.records.size()));
+    std::string reply(1, '0');
+    reply += headerUnit(memory.mode, static_cast<int>(memory.records.size()));
     for (int x = 0; x < kBoardSide; ++x)
         reply += hexByte(columnByte(memory.board, x));
     if (memory.mode != Mode::Life)
