@@ -16,6 +16,7 @@ ALLOWED = {
     "trial": {"model"},
     "link": {"model"},
     "project": {"model"},
+    "patterns": {"model"},
     "board": {"model", "controls"},
     "conditions": {"model", "controls"},
     "app": {"model", "controls", "trial", "link", "project", "board", "conditions"},
