@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QtTest>
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "model/document.h"
 #include "model/random_source.h"
@@ -43,14 +45,24 @@ LampPictures windowLamps() {
     return {QImage(folder + "/0.bmp"), QImage(folder + "/1.bmp"), QColor(192, 192, 192)};
 }
 
+// Lamps of one colour each, for comparison with the window's shaded ones.
+LampPictures flatLamps() {
+    QImage off(29, 29, QImage::Format_RGB32);
+    off.fill(QColor(60, 10, 10));
+    QImage on(29, 29, QImage::Format_RGB32);
+    on.fill(QColor(250, 140, 20));
+    return {off, on, QColor(192, 192, 192)};
+}
+
 // Records steps of project's run and writes them as a GIF at 2x, and says how long and how
 // large.
-void measureGif(const char *what, const Project &project, int steps) {
+void measureGif(const char *what, const Project &project, int steps,
+                const LampPictures &lamps = windowLamps()) {
     ClockRandomSource random;
     QElapsedTimer timer;
     timer.start();
     const RecordedRun run = recordRun(project, steps, random);
-    const QByteArray gif = writeRunGif(run.boards, windowLamps(), 2, frameDelayForSpeed(50));
+    const QByteArray gif = writeRunGif(run.boards, lamps, 2, frameDelayForSpeed(50));
     const qint64 elapsed = timer.nsecsElapsed();
     qInfo("GIF of %s: %d frames at 2x: %.0f ms, %.2f MB", what, int(run.boards.size()),
           elapsed / 1e6, gif.size() / 1e6);
@@ -123,6 +135,35 @@ private slots:
         busy.conditions.patterns[1].fill(kPatternAny);
         busy.conditions.actions[1] = Action::Invert;
         measureGif("every cell inverted at every step", busy, 1000);
+        measureGif("a glider, one whole loop", lifeProject({1, 10, 16, 17, 18}), 31);
+        measureGif("a glider with flat lamps", lifeProject({1, 10, 16, 17, 18}), 1000, flatLamps());
+    }
+    // Life boards drawn at random, half their cells on: most settle or fall into small loops
+    // within 1000 steps.
+    void gifOfRandomLifeBoards() {
+        std::mt19937_64 random(99);
+        std::vector<double> sizes, times;
+        ClockRandomSource unused;
+        for (int round = 0; round < 100; ++round) {
+            Project project;
+            project.mode = Mode::Life;
+            const std::uint64_t bits = random();
+            for (int n = 0; n < kBoardCells; ++n)
+                project.board.at(n) = static_cast<Value>((bits >> n) & 1U);
+            QElapsedTimer timer;
+            timer.start();
+            const RecordedRun run = recordRun(project, 1000, unused);
+            const QByteArray gif =
+                writeRunGif(run.boards, windowLamps(), 2, frameDelayForSpeed(50));
+            times.push_back(timer.nsecsElapsed() / 1e6);
+            sizes.push_back(gif.size() / 1e6);
+        }
+        std::sort(sizes.begin(), sizes.end());
+        std::sort(times.begin(), times.end());
+        qInfo(
+            "GIF of 1000 steps at 2x of 100 random life boards: median %.3f MB in %.1f ms, "
+            "largest %.2f MB, slowest %.0f ms",
+            sizes[50], times[50], sizes.back(), times.back());
     }
 };
 
