@@ -15,6 +15,7 @@ packages=(
     fonts-noto-cjk      # a font with the Japanese captions
     qt6-tools-dev       # Qt's translation tools for CMake
     qt6-l10n-tools      # lupdate and lrelease
+    libgif-dev          # giflib, which writes the animation of a run
 )
 for option in "$@"; do
     case "$option" in
@@ -22,6 +23,7 @@ for option in "$@"; do
             packages+=(
                 desktop-file-utils  # desktop-file-validate, for the staged install
                 appstream           # appstreamcli, for the staged install
+                golly               # bgolly, the pattern program the RLE files are checked with
             ) ;;
         --fuzz)
             packages+=(

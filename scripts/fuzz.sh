@@ -24,8 +24,10 @@ cmake --build "$build_dir"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-# target and the longest input worth trying: a project file is under 2 KB, a reply under 100 bytes.
-targets=("project_file 8192" "read_in_reply 256")
+# target and the longest input worth trying: a project file is under 2 KB, a reply under 100
+# bytes; a pattern that fits the board needs a few hundred bytes, with room for comments.
+targets=("project_file 8192" "read_in_reply 256" "rle 4096" "plain_text 2048" "life106 2048"
+         "cell_rows 1024" "pasted_pattern 4096")
 failed=()
 for entry in "${targets[@]}"; do
     read -r target max_len <<<"$entry"

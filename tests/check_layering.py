@@ -17,6 +17,7 @@ ALLOWED = {
     "trial": {"model"},
     "link": {"model"},
     "project": {"model"},
+    "patterns": {"model"},
     "board": {"model", "controls"},
     "conditions": {"model", "controls"},
     "app": {"model", "arguments", "controls", "trial", "link", "project", "board", "conditions"},

@@ -308,6 +308,121 @@
     </message>
 </context>
 <context>
+    <name>PatternTexts</name>
+    <message>
+        <source>模様がありません</source>
+        <translation>There is no pattern</translation>
+    </message>
+    <message>
+        <source>最初に「%1」の行が必要です</source>
+        <translation>The first line must be “%1”</translation>
+    </message>
+    <message>
+        <source>見出しの行は「x = 幅, y = 高さ, rule = ルール」の形です</source>
+        <translation>The header line must read “x = width, y = height, rule = rule”</translation>
+    </message>
+    <message>
+        <source>ルール %1 は使えません（使えるのはライフゲームの B3/S23 だけです）</source>
+        <translation>The rule %1 cannot be used (only the Game of Life, B3/S23, can)</translation>
+    </message>
+    <message>
+        <source>「%1」の形式は読めません</source>
+        <translation>The format “%1” cannot be read</translation>
+    </message>
+    <message>
+        <source>「%1」は模様に使えない文字です</source>
+        <translation>“%1” is not a character a pattern can use</translation>
+    </message>
+    <message>
+        <source>状態「%1」は使えません（使えるのは ON と OFF だけです）</source>
+        <translation>The state “%1” cannot be used (only ON and OFF can)</translation>
+    </message>
+    <message>
+        <source>数のすぐ後に b、o、$ のどれかが必要です</source>
+        <translation>A count must be followed directly by b, o or $</translation>
+    </message>
+    <message>
+        <source>数 %1 は使えません</source>
+        <translation>The number %1 cannot be used</translation>
+    </message>
+    <message>
+        <source>座標は「x y」の形の2つの整数です</source>
+        <translation>Coordinates are two whole numbers, “x y”</translation>
+    </message>
+    <message>
+        <source>8x8 に収まりません（%1x%2）</source>
+        <translation>Does not fit 8x8 (%1x%2)</translation>
+    </message>
+    <message>
+        <source>%1行目の%2文字目：%3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>上へずらす</source>
+        <translation>Shift Up</translation>
+    </message>
+    <message>
+        <source>下へずらす</source>
+        <translation>Shift Down</translation>
+    </message>
+    <message>
+        <source>左へずらす</source>
+        <translation>Shift Left</translation>
+    </message>
+    <message>
+        <source>右へずらす</source>
+        <translation>Shift Right</translation>
+    </message>
+    <message>
+        <source>右へ回す</source>
+        <translation>Turn Right</translation>
+    </message>
+    <message>
+        <source>左へ回す</source>
+        <translation>Turn Left</translation>
+    </message>
+    <message>
+        <source>左右反転</source>
+        <translation>Mirror Left-Right</translation>
+    </message>
+    <message>
+        <source>上下反転</source>
+        <translation>Mirror Top-Bottom</translation>
+    </message>
+    <message>
+        <source>条件を上へずらす</source>
+        <translation>Shift Pattern Up</translation>
+    </message>
+    <message>
+        <source>条件を下へずらす</source>
+        <translation>Shift Pattern Down</translation>
+    </message>
+    <message>
+        <source>条件を左へずらす</source>
+        <translation>Shift Pattern Left</translation>
+    </message>
+    <message>
+        <source>条件を右へずらす</source>
+        <translation>Shift Pattern Right</translation>
+    </message>
+    <message>
+        <source>条件を右へ回す</source>
+        <translation>Turn Pattern Right</translation>
+    </message>
+    <message>
+        <source>条件を左へ回す</source>
+        <translation>Turn Pattern Left</translation>
+    </message>
+    <message>
+        <source>条件を左右反転</source>
+        <translation>Mirror Pattern Left-Right</translation>
+    </message>
+    <message>
+        <source>条件を上下反転</source>
+        <translation>Mirror Pattern Top-Bottom</translation>
+    </message>
+</context>
+<context>
     <name>PortLabels</name>
     <message>
         <source>（なし）</source>

@@ -1,0 +1,105 @@
+#include "patterns/pattern_texts.h"
+
+#include <QCoreApplication>
+
+namespace tavimo {
+
+namespace {
+
+struct PatternTexts {
+    Q_DECLARE_TR_FUNCTIONS(PatternTexts)
+};
+
+QString fromUtf8(const std::string &text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What went wrong, without the place.
+QString problemText(const PatternReadError &error) {
+    const QString text = fromUtf8(error.text);
+    switch (error.problem) {
+        case PatternProblem::Empty:
+            return PatternTexts::tr("模様がありません");
+        case PatternProblem::MissingHeader:
+            return PatternTexts::tr("最初に「%1」の行が必要です").arg(text);
+        case PatternProblem::BadHeader:
+            return PatternTexts::tr("見出しの行は「x = 幅, y = 高さ, rule = ルール」の形です");
+        case PatternProblem::UnsupportedRule:
+            return PatternTexts::tr(
+                       "ルール %1 は使えません（使えるのはライフゲームの B3/S23 だけです）")
+                .arg(text);
+        case PatternProblem::UnsupportedFormat:
+            return PatternTexts::tr("「%1」の形式は読めません").arg(text);
+        case PatternProblem::BadCharacter:
+            return PatternTexts::tr("「%1」は模様に使えない文字です").arg(text);
+        case PatternProblem::MultiState:
+            return PatternTexts::tr("状態「%1」は使えません（使えるのは ON と OFF だけです）")
+                .arg(text);
+        case PatternProblem::CountWithoutCell:
+            return PatternTexts::tr("数のすぐ後に b、o、$ のどれかが必要です");
+        case PatternProblem::BadNumber:
+            return PatternTexts::tr("数 %1 は使えません").arg(text);
+        case PatternProblem::BadCoordinates:
+            return PatternTexts::tr("座標は「x y」の形の2つの整数です");
+        case PatternProblem::TooLarge:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString patternReadErrorText(const PatternReadError &error) {
+    if (error.problem == PatternProblem::TooLarge)
+        return PatternTexts::tr("8x8 に収まりません（%1x%2）").arg(error.width).arg(error.height);
+    return PatternTexts::tr("%1行目の%2文字目：%3")
+        .arg(error.line)
+        .arg(error.column)
+        .arg(problemText(error));
+}
+
+QString transformName(Transform transform) {
+    switch (transform) {
+        case Transform::ShiftUp:
+            return PatternTexts::tr("上へずらす");
+        case Transform::ShiftDown:
+            return PatternTexts::tr("下へずらす");
+        case Transform::ShiftLeft:
+            return PatternTexts::tr("左へずらす");
+        case Transform::ShiftRight:
+            return PatternTexts::tr("右へずらす");
+        case Transform::TurnRight:
+            return PatternTexts::tr("右へ回す");
+        case Transform::TurnLeft:
+            return PatternTexts::tr("左へ回す");
+        case Transform::MirrorLeftRight:
+            return PatternTexts::tr("左右反転");
+        case Transform::MirrorTopBottom:
+            break;
+    }
+    return PatternTexts::tr("上下反転");
+}
+
+QString patternTransformName(Transform transform) {
+    switch (transform) {
+        case Transform::ShiftUp:
+            return PatternTexts::tr("条件を上へずらす");
+        case Transform::ShiftDown:
+            return PatternTexts::tr("条件を下へずらす");
+        case Transform::ShiftLeft:
+            return PatternTexts::tr("条件を左へずらす");
+        case Transform::ShiftRight:
+            return PatternTexts::tr("条件を右へずらす");
+        case Transform::TurnRight:
+            return PatternTexts::tr("条件を右へ回す");
+        case Transform::TurnLeft:
+            return PatternTexts::tr("条件を左へ回す");
+        case Transform::MirrorLeftRight:
+            return PatternTexts::tr("条件を左右反転");
+        case Transform::MirrorTopBottom:
+            break;
+    }
+    return PatternTexts::tr("条件を上下反転");
+}
+
+}  // namespace tavimo

@@ -1,0 +1,27 @@
+#pragma once
+// An animated GIF of a run: one frame a board, written with giflib. The colours are those of
+// the two cell pictures (reduced to 255 by giflib's quantizer when there are more), and every
+// frame after the first holds only the cells that changed, the rest left transparent, so a
+// long run stays small.
+
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+#include "model/board.h"
+#include "patterns/board_picture.h"
+
+namespace tavimo {
+
+// How long a frame shows, in hundredths of a second, at a run speed in steps per second:
+// as long as a step of the run takes, and at least 2 (shorter ones viewers slow down).
+int frameDelayForSpeed(int stepsPerSecond);
+
+// The GIF of boards, the first board first, each shown for delay hundredths of a second, at
+// scale (1..4) as boardPicture draws it, looping for ever. A board the same as the one before
+// lengthens the frame before instead of adding one. Empty bytes, with *error set to giflib's
+// reason, when giflib fails.
+QByteArray writeRunGif(const std::vector<Board> &boards, const LampPictures &lamps, int scale,
+                       int delay, std::string *error = nullptr);
+
+}  // namespace tavimo
