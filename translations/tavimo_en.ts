@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>ButtonItems</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CellPictures</name>
     <message>
         <source>画像ファイル %1 を読み込めません: %2</source>
@@ -736,16 +743,36 @@
 <context>
     <name>tavimo::LinkControls</name>
     <message>
-        <source>ポート番号</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>通信を中止</source>
-        <translation>Stop Talking to the Device</translation>
-    </message>
-    <message>
         <source>データ読み込み</source>
         <translation>Read Back</translation>
+    </message>
+    <message>
+        <source>ポート番号(&amp;P)</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>データ転送(&amp;S)</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>データ読み込み(&amp;R)</source>
+        <translation>&amp;Read Back</translation>
+    </message>
+    <message>
+        <source>通信を中止(&amp;T)</source>
+        <translation>S&amp;top Talking to the Device</translation>
+    </message>
+    <message>
+        <source>使用中のポート</source>
+        <translation>Port in use</translation>
+    </message>
+    <message>
+        <source>COM%1 （なし）</source>
+        <translation>COM%1 (none)</translation>
+    </message>
+    <message>
+        <source>COM%1 · %2</source>
+        <translation>COM%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -771,56 +798,64 @@
         <translation>Messages</translation>
     </message>
     <message>
-        <source>ファイル</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>新規作成</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>開く...</source>
-        <translation>Open...</translation>
-    </message>
-    <message>
-        <source>上書き保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>名前をつけて保存</source>
-        <translation>Save As...</translation>
-    </message>
-    <message>
-        <source>編集</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>取り消し</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>やり直し</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>取り消し：%1</source>
-        <translation>Undo %1</translation>
-    </message>
-    <message>
-        <source>やり直し：%1</source>
-        <translation>Redo %1</translation>
-    </message>
-    <message>
-        <source>ヘルプ</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>バージョン情報</source>
         <translation>About</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tavimo editer&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;8×8 のランプボードの模様と条件を作り、シリアルポートで送るエディター&lt;/p&gt;&lt;p&gt;Qt %2 を使っています。&lt;/p&gt;&lt;p&gt;MIT ライセンスで配布されています。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tavimo editer&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An editor of patterns and rules for an 8×8 lamp board, which it sends over a serial port&lt;/p&gt;&lt;p&gt;Built with Qt %2.&lt;/p&gt;&lt;p&gt;Distributed under the MIT licence.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前をつけて保存(&amp;A)</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;U)：%1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)：%1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)</source>
+        <translation>&amp;About</translation>
     </message>
 </context>
 <context>
@@ -845,16 +880,16 @@
 <context>
     <name>tavimo::RecentFilesMenu</name>
     <message>
-        <source>最近使ったファイル</source>
-        <translation>Recent Files</translation>
-    </message>
-    <message>
         <source>「%1」が見つからないので、最近使ったファイルから外しました。</source>
         <translation>&quot;%1&quot; no longer exists, so it was taken off the recent files.</translation>
     </message>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>&amp;Recent Files</translation>
     </message>
 </context>
 <context>
@@ -880,24 +915,8 @@
         <translation>Stopped looking for the loop</translation>
     </message>
     <message>
-        <source>実行</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>連続実行</source>
-        <translation>Run Continuously</translation>
-    </message>
-    <message>
-        <source>速度</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
         <source>%1 手/秒</source>
         <translation>%1 steps/s</translation>
-    </message>
-    <message>
-        <source>周期を調べる</source>
-        <translation>Find the Loop</translation>
     </message>
     <message>
         <source>中止</source>
@@ -910,6 +929,38 @@
     <message>
         <source>%1 手目</source>
         <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>実行(&amp;R)</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>ためしに動かす(&amp;T)</source>
+        <translation>&amp;Try a Step</translation>
+    </message>
+    <message>
+        <source>元にもどす(&amp;O)</source>
+        <translation>Rest&amp;ore</translation>
+    </message>
+    <message>
+        <source>連続実行(&amp;R)</source>
+        <translation>&amp;Run Continuously</translation>
+    </message>
+    <message>
+        <source>周期を調べる(&amp;F)</source>
+        <translation>&amp;Find the Loop</translation>
+    </message>
+    <message>
+        <source>速度(&amp;S)</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>速くする(&amp;F)</source>
+        <translation>&amp;Faster</translation>
+    </message>
+    <message>
+        <source>遅くする(&amp;S)</source>
+        <translation>&amp;Slower</translation>
     </message>
 </context>
 </TS>

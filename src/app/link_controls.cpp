@@ -2,20 +2,33 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 #include <utility>
 
+#include "app/button_items.h"
+#include "app/elided_label.h"
 #include "controls/controls.h"
 #include "link/port_labels.h"
 
 namespace tavimo {
 
+namespace {
+
+// The widest the port in use may take in the status bar; a longer name is shortened in the
+// middle.
+constexpr int kPortInUseWidth = 220;
+
+}  // namespace
+
 LinkControls::LinkControls(Document &document, DeviceLink &link, QPushButton *transferButton,
-                           QPushButton *readInButton, QMenuBar *menuBar, MessageLine showMessage,
-                           QObject *parent)
-    : QObject(parent),
+                           QPushButton *readInButton, QMainWindow &window, MessageLine showMessage)
+    : QObject(&window),
       document_(document),
       link_(link),
       transferButton_(transferButton),
@@ -27,12 +40,13 @@ LinkControls::LinkControls(Document &document, DeviceLink &link, QPushButton *tr
     connect(&link_, &DeviceLink::messageChanged, this,
             [this](const QString &text) { showMessage_(text); });
     connect(&link_, &DeviceLink::contentRead, this, &LinkControls::takeContent);
-    buildPortMenu(menuBar);
+    buildPortInUse(window);
+    buildPortMenu(window.menuBar()->addMenu(tr("ポート番号(&P)")));
     showBusy(link_.isBusy());
 }
 
-void LinkControls::buildPortMenu(QMenuBar *menuBar) {
-    portMenu_ = menuBar->addMenu(tr("ポート番号"));
+void LinkControls::buildPortMenu(QMenu *menu) {
+    portMenu_ = menu;
     portMenu_->setObjectName(QStringLiteral("portnum"));
     portMenu_->setToolTipsVisible(true);
     auto *ports = new QActionGroup(portMenu_);
@@ -46,16 +60,41 @@ void LinkControls::buildPortMenu(QMenuBar *menuBar) {
         portActions_[i] = port;
     }
     portMenu_->addSeparator();
-    cancelAction_ = portMenu_->addAction(tr("通信を中止"));
+    portMenu_->addAction(makeButtonItem(*transferButton_, tr("データ転送(&S)"),
+                                        QStringLiteral("transfer"),
+                                        QKeySequence(Qt::CTRL | Qt::Key_T), portMenu_));
+    portMenu_->addAction(makeButtonItem(*readInButton_, tr("データ読み込み(&R)"),
+                                        QStringLiteral("readIn"),
+                                        QKeySequence(Qt::CTRL | Qt::Key_R), portMenu_));
+    cancelAction_ = portMenu_->addAction(tr("通信を中止(&T)"));
     cancelAction_->setObjectName(QStringLiteral("cancellink"));
     cancelAction_->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(cancelAction_, &QAction::triggered, &link_, &DeviceLink::cancel);
 
     connect(&document_, &Document::portChanged, this, &LinkControls::showPort);
     showPort(document_.session().portNumber);
-    // Ports come and go (a USB adapter is plugged in): describe them as the menu opens. Not
-    // before: the system's list of ports is slow to read, and nobody sees it until then.
+    // Ports come and go (a USB adapter is plugged in): describe them as the menu opens.
     connect(portMenu_, &QMenu::aboutToShow, this, &LinkControls::describePorts);
+}
+
+// The port in use stays in the status bar, right of what the run shows. The system's list of
+// ports is slow to read (some milliseconds, tens at the first reading), so it is first read
+// once the window has been drawn, and the window appears at once.
+void LinkControls::buildPortInUse(QMainWindow &window) {
+    portInUse_ = new ElidedLabel(Qt::ElideMiddle, window.statusBar());
+    portInUse_->setObjectName(QStringLiteral("portInUse"));
+    portInUse_->setAccessibleName(tr("使用中のポート"));
+    portInUse_->setMaximumWidth(kPortInUseWidth);
+    window.statusBar()->addPermanentWidget(portInUse_);
+    portInUse_->installEventFilter(this);
+}
+
+bool LinkControls::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == portInUse_ && event->type() == QEvent::Paint) {
+        portInUse_->removeEventFilter(this);
+        QTimer::singleShot(0, this, &LinkControls::describePorts);
+    }
+    return false;
 }
 
 void LinkControls::transfer() {
@@ -74,6 +113,23 @@ void LinkControls::takeContent(const DeviceContent &content) {
 void LinkControls::showPort(int portNumber) {
     for (int i = 1; i <= kPortCount; ++i)
         portActions_[i]->setChecked(i == portNumber);
+    showPortInUse();
+}
+
+// "COM3 · /dev/ttyUSB0", or "COM3 （なし）" when no device stands for the number; the number
+// alone until the system's list has been read.
+void LinkControls::showPortInUse() {
+    const int number = document_.session().portNumber;
+    QString text = QStringLiteral("COM%1").arg(number);
+    QString toolTip;
+    if (ports_ && number >= 1 && number <= kPortCount) {
+        const ComPort &port = (*ports_)[static_cast<std::size_t>(number - 1)];
+        text = port.path.isEmpty() ? tr("COM%1 （なし）").arg(number)
+                                   : tr("COM%1 · %2").arg(number).arg(port.path);
+        toolTip = portToolTip(port);
+    }
+    portInUse_->setText(text);
+    portInUse_->setToolTip(toolTip);
 }
 
 // While the device is being talked to, no second operation and no port change can start;
@@ -87,11 +143,12 @@ void LinkControls::showBusy(bool busy) {
 }
 
 void LinkControls::describePorts() {
-    const ComPorts ports = link_.resolver().resolveAll();
-    for (const ComPort &port : ports) {
+    ports_ = link_.resolver().resolveAll();
+    for (const ComPort &port : *ports_) {
         portActions_[port.number]->setText(portMenuText(port));
         portActions_[port.number]->setToolTip(portToolTip(port));
     }
+    showPortInUse();
 }
 
 }  // namespace tavimo

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/link_controls.h"
+#include "app/menu_bar_escape.h"
 #include "app/recent_files_menu.h"
 #include "app/run_controls.h"
 #include "board/board_panel.h"
@@ -73,9 +74,11 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     buildControls();
     buildFileMenu();
     buildEditMenu();
-    runControls_ = new RunControls(document_, *services_.random, *this);
+    runControls_ =
+        new RunControls(document_, *services_.random, *this, *stepButton_, *restoreButton_);
     buildPortMenu();
     buildHelpMenu();
+    new MenuBarEscape(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Preferences &preferences = *services_.preferences;
@@ -113,12 +116,12 @@ void MainWindow::buildControls() {
     new BoardPanel(document_, pictures_, *services_.random, client);
     new ConditionPanel(document_, pictures_, *services_.random, client);
 
-    QPushButton *step = makeButton(client, QStringLiteral("Command13"), tr("ためしに動かす"),
-                                   fromTwips(4680, 5280, 1455, 615));
-    connect(step, &QPushButton::clicked, this, &MainWindow::runTrialStep);
-    QPushButton *back = makeButton(client, QStringLiteral("Command14"), tr("元にもどす"),
-                                   fromTwips(6240, 5280, 1575, 615));
-    connect(back, &QPushButton::clicked, this, &MainWindow::restoreBoard);
+    stepButton_ = makeButton(client, QStringLiteral("Command13"), tr("ためしに動かす"),
+                             fromTwips(4680, 5280, 1455, 615));
+    connect(stepButton_, &QPushButton::clicked, this, &MainWindow::runTrialStep);
+    restoreButton_ = makeButton(client, QStringLiteral("Command14"), tr("元にもどす"),
+                                fromTwips(6240, 5280, 1575, 615));
+    connect(restoreButton_, &QPushButton::clicked, this, &MainWindow::restoreBoard);
     transferButton_ = makeButton(client, QStringLiteral("Command15"), tr("データ転送"),
                                  fromTwips(4680, 6120, 1455, 615));
     readInButton_ = makeButton(client, QStringLiteral("Command16"), tr("データ読み込み"),
@@ -133,7 +136,7 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::buildFileMenu() {
-    QMenu *file = menuBar()->addMenu(tr("ファイル"));
+    QMenu *file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("file"));
     const struct {
         const char *name;
@@ -141,10 +144,11 @@ void MainWindow::buildFileMenu() {
         QKeySequence::StandardKey shortcut;
         std::function<void()> command;
     } items[] = {
-        {"newfile", QT_TR_NOOP("新規作成"), QKeySequence::New, [this] { files_->newFile(); }},
-        {"openfile", QT_TR_NOOP("開く..."), QKeySequence::Open, [this] { files_->openFile(); }},
-        {"savefile", QT_TR_NOOP("上書き保存"), QKeySequence::Save, [this] { files_->saveFile(); }},
-        {"savenewfile", QT_TR_NOOP("名前をつけて保存"), QKeySequence::SaveAs,
+        {"newfile", QT_TR_NOOP("新規作成(&N)"), QKeySequence::New, [this] { files_->newFile(); }},
+        {"openfile", QT_TR_NOOP("開く(&O)..."), QKeySequence::Open, [this] { files_->openFile(); }},
+        {"savefile", QT_TR_NOOP("上書き保存(&S)"), QKeySequence::Save,
+         [this] { files_->saveFile(); }},
+        {"savenewfile", QT_TR_NOOP("名前をつけて保存(&A)"), QKeySequence::SaveAs,
          [this] { files_->saveFileAs(); }},
     };
     for (const auto &item : items) {
@@ -167,16 +171,23 @@ void MainWindow::buildFileMenu() {
             files_->openFileNamed(fileName);
         },
         [this](const QString &text) { showMessage(text); });
+    file->addSeparator();
+    // Closing the window, with the question about unsaved changes that closing always asks.
+    QAction *quit = file->addAction(tr("終了(&X)"));
+    quit->setObjectName(QStringLiteral("quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
 }
 
 void MainWindow::buildEditMenu() {
-    QMenu *edit = menuBar()->addMenu(tr("編集"));
+    QMenu *edit = menuBar()->addMenu(tr("編集(&E)"));
     edit->setObjectName(QStringLiteral("edit"));
-    undoAction_ = edit->addAction(tr("取り消し"));
+    undoAction_ = edit->addAction(tr("取り消し(&U)"));
     undoAction_->setObjectName(QStringLiteral("undo"));
     undoAction_->setShortcuts(QKeySequence::Undo);
     connect(undoAction_, &QAction::triggered, &document_, &Document::undo);
-    redoAction_ = edit->addAction(tr("やり直し"));
+    redoAction_ = edit->addAction(tr("やり直し(&R)"));
     redoAction_->setObjectName(QStringLiteral("redo"));
     redoAction_->setShortcuts(redoKeys());
     connect(redoAction_, &QAction::triggered, &document_, &Document::redo);
@@ -188,16 +199,17 @@ void MainWindow::buildEditMenu() {
 void MainWindow::showHistory() {
     undoAction_->setEnabled(document_.canUndo());
     const QString undoName = document_.undoName();
-    undoAction_->setText(undoName.isEmpty() ? tr("取り消し") : tr("取り消し：%1").arg(undoName));
+    undoAction_->setText(undoName.isEmpty() ? tr("取り消し(&U)")
+                                            : tr("取り消し(&U)：%1").arg(undoName));
     redoAction_->setEnabled(document_.canRedo());
     const QString redoName = document_.redoName();
-    redoAction_->setText(redoName.isEmpty() ? tr("やり直し") : tr("やり直し：%1").arg(redoName));
+    redoAction_->setText(redoName.isEmpty() ? tr("やり直し(&R)")
+                                            : tr("やり直し(&R)：%1").arg(redoName));
 }
 
 void MainWindow::buildPortMenu() {
-    link_ = new LinkControls(
-        document_, *services_.link, transferButton_, readInButton_, menuBar(),
-        [this](const QString &text) { showMessage(text); }, this);
+    link_ = new LinkControls(document_, *services_.link, transferButton_, readInButton_, *this,
+                             [this](const QString &text) { showMessage(text); });
     // A link operation stops a run or a search first, and has Escape to itself while it works.
     connect(services_.link.get(), &DeviceLink::busyChanged, this, [this](bool busy) {
         if (busy)
@@ -207,9 +219,9 @@ void MainWindow::buildPortMenu() {
 }
 
 void MainWindow::buildHelpMenu() {
-    QMenu *help = menuBar()->addMenu(tr("ヘルプ"));
+    QMenu *help = menuBar()->addMenu(tr("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("help"));
-    QAction *about = help->addAction(tr("バージョン情報"));
+    QAction *about = help->addAction(tr("バージョン情報(&A)"));
     about->setObjectName(QStringLiteral("about"));
     about->setMenuRole(QAction::AboutRole);
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);

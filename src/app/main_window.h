@@ -2,8 +2,10 @@
 // The window "Tavimo editer" (Form1). It owns the document for as long as it lives, places the
 // two panels and the controls that sit on the window itself, and wires them together:
 //
-//   menus           ファイル (the file commands, the recent files), 編集 (undo, redo), 実行 and
-//                   the status bar (RunControls), ポート番号 (LinkControls), ヘルプ (about)
+//   menus           ファイル (the file commands, the recent files, 終了), 編集 (undo, redo),
+//                   実行 and the status bar (RunControls), ポート番号 (LinkControls), ヘルプ
+//                   (about); each with its Alt key, and Escape reaching past the menu bar
+//                   (MenuBarEscape)
 //   trial buttons   runTrialStep, restoreBoard
 //   link buttons    LinkControls: transfer, read-in, progress and cancel
 //   title           the project's name and its modified marker
@@ -87,6 +89,8 @@ private:
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
     QPlainTextEdit *messageLine_ = nullptr;
+    QPushButton *stepButton_ = nullptr;
+    QPushButton *restoreButton_ = nullptr;
     QPushButton *transferButton_ = nullptr;
     QPushButton *readInButton_ = nullptr;
     LinkControls *link_ = nullptr;

@@ -68,7 +68,7 @@ RecentFilesMenu::RecentFilesMenu(QMenu &menu, Preferences &preferences, Handler 
       preferences_(preferences),
       open_(std::move(open)),
       showMessage_(std::move(showMessage)),
-      submenu_(menu.addMenu(tr("最近使ったファイル"))) {
+      submenu_(menu.addMenu(tr("最近使ったファイル(&R)"))) {
     submenu_->setObjectName(QStringLiteral("recentFiles"));
     rebuild();
 }

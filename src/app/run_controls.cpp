@@ -1,5 +1,6 @@
 #include "app/run_controls.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -7,7 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <algorithm>
+#include <iterator>
 
+#include "app/button_items.h"
+#include "app/elided_label.h"
 #include "controls/controls.h"
 
 namespace tavimo {
@@ -38,12 +43,20 @@ QString answerText(const CycleAnswer &answer) {
 
 }  // namespace
 
-RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &window)
+RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &window,
+                         QAbstractButton &stepButton, QAbstractButton &restoreButton)
     : QObject(&window), document_(document), run_(document, random), search_() {
-    QMenu *menu = window.menuBar()->addMenu(RunControls::tr("実行"));
+    QMenu *menu = window.menuBar()->addMenu(RunControls::tr("実行(&R)"));
     menu->setObjectName(QStringLiteral("run"));
 
-    runAction_ = menu->addAction(RunControls::tr("連続実行"));
+    menu->addAction(makeButtonItem(stepButton, RunControls::tr("ためしに動かす(&T)"),
+                                   QStringLiteral("trialStep"), QKeySequence(Qt::Key_F8), menu));
+    menu->addAction(makeButtonItem(restoreButton, RunControls::tr("元にもどす(&O)"),
+                                   QStringLiteral("restoreBoard"),
+                                   QKeySequence(Qt::SHIFT | Qt::Key_F8), menu));
+    menu->addSeparator();
+
+    runAction_ = menu->addAction(RunControls::tr("連続実行(&R)"));
     runAction_->setObjectName(QStringLiteral("runContinuously"));
     runAction_->setCheckable(true);
     runAction_->setShortcut(QKeySequence(Qt::Key_F5));
@@ -56,19 +69,9 @@ RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &
         run_.start();
     });
 
-    QMenu *speeds = menu->addMenu(RunControls::tr("速度"));
-    speeds->setObjectName(QStringLiteral("speed"));
-    auto *speedGroup = new QActionGroup(speeds);
-    for (const int speed : kRunSpeeds) {
-        QAction *item = speeds->addAction(RunControls::tr("%1 手/秒").arg(speed));
-        item->setObjectName(memberName("speed", speed));
-        item->setCheckable(true);
-        item->setChecked(speed == run_.speed());
-        speedGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, speed] { run_.setSpeed(speed); });
-    }
+    buildSpeedMenu(*menu);
 
-    QAction *find = menu->addAction(RunControls::tr("周期を調べる"));
+    QAction *find = menu->addAction(RunControls::tr("周期を調べる(&F)"));
     find->setObjectName(QStringLiteral("findCycle"));
     find->setShortcut(QKeySequence(Qt::Key_F6));
     connect(find, &QAction::triggered, this, &RunControls::findCycle);
@@ -83,7 +86,7 @@ RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &
 
     QStatusBar *bar = window.statusBar();
     bar->setSizeGripEnabled(false);
-    message_ = new QLabel(bar);
+    message_ = new ElidedLabel(Qt::ElideRight, bar);
     message_->setObjectName(QStringLiteral("runMessage"));
     bar->addWidget(message_, 1);
     stepCount_ = new QLabel(bar);
@@ -97,6 +100,49 @@ RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &
     connect(&document_, &Document::trialRunChanged, this, &RunControls::showStepCount);
     connect(&document_, &Document::changed, this, &RunControls::onDocumentChanged);
     showStepCount();
+}
+
+// The speeds, one checked, then a step faster or slower through them; a step past either end
+// of the list rests.
+void RunControls::buildSpeedMenu(QMenu &menu) {
+    QMenu *speeds = menu.addMenu(RunControls::tr("速度(&S)"));
+    speeds->setObjectName(QStringLiteral("speed"));
+    auto *speedGroup = new QActionGroup(speeds);
+    for (const int speed : kRunSpeeds) {
+        QAction *item = speeds->addAction(RunControls::tr("%1 手/秒").arg(speed));
+        item->setObjectName(memberName("speed", speed));
+        item->setCheckable(true);
+        item->setChecked(speed == run_.speed());
+        speedGroup->addAction(item);
+        connect(item, &QAction::triggered, this, [this, speed] {
+            run_.setSpeed(speed);
+            showSpeed();
+        });
+        speedItems_.push_back(item);
+    }
+    speeds->addSeparator();
+    fasterAction_ = speeds->addAction(RunControls::tr("速くする(&F)"));
+    fasterAction_->setObjectName(QStringLiteral("faster"));
+    fasterAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
+    connect(fasterAction_, &QAction::triggered, this, [this] { changeSpeed(+1); });
+    slowerAction_ = speeds->addAction(RunControls::tr("遅くする(&S)"));
+    slowerAction_->setObjectName(QStringLiteral("slower"));
+    slowerAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+    connect(slowerAction_, &QAction::triggered, this, [this] { changeSpeed(-1); });
+    showSpeed();
+}
+
+// Chooses the speed `by` places along the list from the current one, as its item does.
+void RunControls::changeSpeed(int by) {
+    const auto current = std::find(std::begin(kRunSpeeds), std::end(kRunSpeeds), run_.speed());
+    const auto place = std::distance(std::begin(kRunSpeeds), current) + by;
+    if (place >= 0 && place < std::ssize(speedItems_))
+        speedItems_[static_cast<std::size_t>(place)]->trigger();
+}
+
+void RunControls::showSpeed() {
+    fasterAction_->setEnabled(run_.speed() < kRunSpeeds[std::size(kRunSpeeds) - 1]);
+    slowerAction_->setEnabled(run_.speed() > kRunSpeeds[0]);
 }
 
 void RunControls::stopAll() {

@@ -1,27 +1,35 @@
 #pragma once
-// The window's part of the trial run: the menu "実行" (連続実行 F5, 速度, 周期を調べる F6), the
-// status bar under the designed area (the step count, and what a run or a search found), and
-// Escape, which stops a run or a search under way.
+// The window's part of the trial run: the menu "実行" (ためしに動かす F8 and 元にもどす Shift+F8,
+// which stand for the buttons; 連続実行 F5; 速度, with faster Ctrl+] and slower Ctrl+[;
+// 周期を調べる F6), the status bar under the designed area (the step count, and what a run or a
+// search found), and Escape, which stops a run or a search under way.
 
 #include <QObject>
+#include <vector>
 
 #include "model/document.h"
 #include "model/random_source.h"
 #include "trial/continuous_run.h"
 #include "trial/cycle_search.h"
 
+class QAbstractButton;
 class QAction;
 class QLabel;
 class QMainWindow;
+class QMenu;
 
 namespace tavimo {
+
+class ElidedLabel;
 
 class RunControls final : public QObject {
     Q_OBJECT
 
 public:
-    // Adds the menu after the window's menus so far, and the status bar.
-    RunControls(Document &document, RandomSource &random, QMainWindow &window);
+    // Adds the menu after the window's menus so far, with items for the trial buttons
+    // stepButton and restoreButton, and the status bar.
+    RunControls(Document &document, RandomSource &random, QMainWindow &window,
+                QAbstractButton &stepButton, QAbstractButton &restoreButton);
 
     // Stops a run and a search under way, as a file command or a link operation does first.
     void stopAll();
@@ -29,6 +37,9 @@ public:
     void leaveEscapeToLink(bool linkBusy);
 
 private:
+    void buildSpeedMenu(QMenu &menu);
+    void changeSpeed(int by);
+    void showSpeed();
     void findCycle();
     void onDocumentChanged();
     void showStepCount();
@@ -42,8 +53,11 @@ private:
     CycleSearch search_;
     QAction *runAction_ = nullptr;
     QAction *stopAction_ = nullptr;
+    std::vector<QAction *> speedItems_;  // in the order of kRunSpeeds
+    QAction *fasterAction_ = nullptr;
+    QAction *slowerAction_ = nullptr;
     QLabel *stepCount_ = nullptr;
-    QLabel *message_ = nullptr;
+    ElidedLabel *message_ = nullptr;
     bool escapeTaken_ = false;   // the link has Escape to itself
     qint64 searchFromStep_ = 0;  // the step count of the board the search started from
 };

@@ -145,7 +145,7 @@ void TestEditHistory::undoAndRedoEveryEdit() {
     QVERIFY2(before != after, "the action changed nothing");
     QCOMPARE(rig.f.document().history().count(), steps + 1);
 
-    QCOMPARE(rig.undo()->text(), "取り消し：" + name);
+    QCOMPARE(rig.undo()->text(), "取り消し(&U)：" + name);
     QVERIFY(rig.undo()->isEnabled());
     QVERIFY(!rig.redo()->isEnabled());
     const std::size_t drawn = rig.f.random->drawn;
@@ -153,7 +153,7 @@ void TestEditHistory::undoAndRedoEveryEdit() {
         rig.undo()->trigger();
         QCOMPARE(describe(rig.f.state()), describe(before));
         rig.verifyScreen();
-        QCOMPARE(rig.redo()->text(), "やり直し：" + name);
+        QCOMPARE(rig.redo()->text(), "やり直し(&R)：" + name);
         QVERIFY(rig.redo()->isEnabled());
         rig.redo()->trigger();
         QCOMPARE(describe(rig.f.state()), describe(after));
@@ -170,14 +170,14 @@ void TestEditHistory::newEditAfterUndoDropsTheRedoSteps() {
     rig.undo()->trigger();
     rig.run("Command4");
     QVERIFY(!rig.redo()->isEnabled());
-    QCOMPARE(rig.redo()->text(), QStringLiteral("やり直し"));
+    QCOMPARE(rig.redo()->text(), QStringLiteral("やり直し(&R)"));
     QCOMPARE(rig.f.document().history().count(), 2);
     rig.undo()->trigger();
     QCOMPARE(describe(rig.f.state()), describe(first));
     rig.undo()->trigger();
     QCOMPARE(describe(rig.f.state()), describe(EditableState{}));
     QVERIFY(!rig.undo()->isEnabled());
-    QCOMPARE(rig.undo()->text(), QStringLiteral("取り消し"));
+    QCOMPARE(rig.undo()->text(), QStringLiteral("取り消し(&U)"));
     QVERIFY(!rig.f.window->isWindowModified());
 }
 

@@ -34,9 +34,15 @@ void TestLanguage::textsOfTheWindow() {
 
     QCOMPARE(f.window->windowHandle()->title(),
              expect("無題 - Tavimo editer", "Untitled - Tavimo editer"));
-    QCOMPARE(f.control<QMenu>("file")->title(), expect("ファイル", "File"));
-    QCOMPARE(f.control<QAction>("savenewfile")->text(), expect("名前をつけて保存", "Save As..."));
-    QCOMPARE(f.control<QAction>("undo")->text(), expect("取り消し", "Undo"));
+    QCOMPARE(f.control<QMenu>("file")->title(), expect("ファイル(&F)", "&File"));
+    QCOMPARE(f.control<QAction>("openfile")->text(), expect("開く(&O)...", "&Open..."));
+    QCOMPARE(f.control<QAction>("savenewfile")->text(),
+             expect("名前をつけて保存(&A)", "Save &As..."));
+    QCOMPARE(f.control<QAction>("quit")->text(), expect("終了(&X)", "&Quit"));
+    QCOMPARE(f.control<QMenu>("run")->title(), expect("実行(&R)", "&Run"));
+    QCOMPARE(f.control<QAction>("trialStep")->text(), expect("ためしに動かす(&T)", "&Try a Step"));
+    QCOMPARE(f.control<QMenu>("portnum")->title(), expect("ポート番号(&P)", "&Port"));
+    QCOMPARE(f.control<QAction>("undo")->text(), expect("取り消し(&U)", "&Undo"));
     QCOMPARE(f.control<QGroupBox>("Frame1")->title(), expect("本体", "Board"));
     QCOMPARE(f.control<QGroupBox>("Frame2")->title(), expect("条件", "Conditions"));
     QCOMPARE(f.button("Option1(1)")->text(), expect("ライフゲームモード", "Life game mode"));
@@ -46,8 +52,11 @@ void TestLanguage::textsOfTheWindow() {
     QCOMPARE(f.control<QPlainTextEdit>("Text1")->toPlainText(),
              expect("条件を１つ以上設定してください。", "Set at least one condition."));
     QCOMPARE(f.control<QLabel>("stepCount")->text(), expect("0 手目", "Step 0"));
+    QTRY_COMPARE(f.control<QLabel>("portInUse")->text(), expect("COM1 （なし）", "COM1 (none)"));
+    QCOMPARE(f.button("Command15")->toolTip(), expect("データ転送 (Ctrl+T)", "Send (Ctrl+T)"));
     f.click("Command1(0)");
-    QCOMPARE(f.control<QAction>("undo")->text(), expect("取り消し：マスの切り替え", "Undo Cell"));
+    QCOMPARE(f.control<QAction>("undo")->text(),
+             expect("取り消し(&U)：マスの切り替え", "&Undo Cell"));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -165,7 +165,7 @@ void TestMainWindow::portMenuMovesTheCheckMark() {
     };
     QCOMPARE(checked(), QList<int>{1});
     auto *portnum = f.control<QMenu>("portnum");
-    QCOMPARE(portnum->title(), QStringLiteral("ポート番号"));
+    QCOMPARE(portnum->title(), QStringLiteral("ポート番号(&P)"));
     portnum->popup(QPoint(0, 0));  // the devices are looked up as the menu opens
     portnum->close();
     for (int i = 1; i <= 9; ++i)  // no device behind any number here
@@ -180,14 +180,16 @@ void TestMainWindow::portMenuMovesTheCheckMark() {
     QCOMPARE(f.document().history().count(), 0);  // choosing a port is no edit
 }
 
-// ファイル, 編集, 実行, ポート番号 and ヘルプ, in that order, with their items; undo and redo rest
-// while there is nothing to take back or do again; the run goes at 5 steps a second at first.
+// ファイル, 編集, 実行, ポート番号 and ヘルプ, in that order, each with its Alt key shown as
+// Japanese programs show it, with their items and the items' keys; undo and redo rest while there
+// is nothing to take back or do again; the run goes at 5 steps a second at first.
 void TestMainWindow::menusInTheirOrder() {
     WindowFixture f;
     QStringList menus;
     for (QAction *menu : f.window->menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus, QStringList({"ファイル", "編集", "実行", "ポート番号", "ヘルプ"}));
+    QCOMPARE(menus,
+             QStringList({"ファイル(&F)", "編集(&E)", "実行(&R)", "ポート番号(&P)", "ヘルプ(&H)"}));
 
     auto captions = [&f](const char *menu) {
         QStringList list;
@@ -196,13 +198,36 @@ void TestMainWindow::menusInTheirOrder() {
                 list << action->text();
         return list;
     };
-    QCOMPARE(captions("file"), QStringList({"新規作成", "開く...", "上書き保存", "名前をつけて保存",
-                                            "最近使ったファイル"}));
-    QCOMPARE(captions("help"), QStringList{"バージョン情報"});
-    QCOMPARE(captions("edit"), QStringList({"取り消し", "やり直し"}));
-    QCOMPARE(captions("run"), QStringList({"連続実行", "速度", "周期を調べる"}));
+    QCOMPARE(captions("file"),
+             QStringList({"新規作成(&N)", "開く(&O)...", "上書き保存(&S)", "名前をつけて保存(&A)",
+                          "最近使ったファイル(&R)", "終了(&X)"}));
+    QCOMPARE(captions("help"), QStringList{"バージョン情報(&A)"});
+    QCOMPARE(captions("edit"), QStringList({"取り消し(&U)", "やり直し(&R)"}));
+    QCOMPARE(captions("run"), QStringList({"ためしに動かす(&T)", "元にもどす(&O)", "連続実行(&R)",
+                                           "速度(&S)", "周期を調べる(&F)"}));
     QCOMPARE(captions("speed"),
-             QStringList({"1 手/秒", "2 手/秒", "5 手/秒", "10 手/秒", "20 手/秒", "50 手/秒"}));
+             QStringList({"1 手/秒", "2 手/秒", "5 手/秒", "10 手/秒", "20 手/秒", "50 手/秒",
+                          "速くする(&F)", "遅くする(&S)"}));
+    QStringList ports;
+    for (int i = 1; i <= 9; ++i)
+        ports << QStringLiteral("COM%1").arg(i);
+    QCOMPARE(captions("portnum"),
+             ports + QStringList({"データ転送(&S)", "データ読み込み(&R)", "通信を中止(&T)"}));
+    const struct {
+        const char *item;
+        QKeySequence key;
+    } keys[] = {
+        {"quit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"trialStep", QKeySequence(Qt::Key_F8)},
+        {"restoreBoard", QKeySequence(Qt::SHIFT | Qt::Key_F8)},
+        {"faster", QKeySequence(Qt::CTRL | Qt::Key_BracketRight)},
+        {"slower", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)},
+        {"transfer", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"readIn", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"cancellink", QKeySequence(Qt::Key_Escape)},
+    };
+    for (const auto &[item, key] : keys)
+        QCOMPARE(f.control<QAction>(item)->shortcut(), key);
     QVERIFY(f.control<QAction>("speed(5)")->isChecked());
     QVERIFY(f.control<QAction>("runContinuously")->isCheckable());
     QCOMPARE(f.control<QAction>("runContinuously")->shortcut(), QKeySequence(Qt::Key_F5));

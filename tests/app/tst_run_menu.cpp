@@ -1,9 +1,12 @@
 // The menu "実行" and the status bar of the real window: the step count, the continuous run
 // with F5 and what stops it, and the search for the loop with F6, which changes nothing and
-// gives way to Escape and to edits.
+// gives way to Escape and to edits; Escape stops them, and the link, even right after a menu
+// was closed with Escape.
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -21,7 +24,7 @@ const QString kGliderCells = QStringLiteral(
 
 // A window with a glider in life mode and two condition pages, its run at 50 steps a second.
 struct RunWindow {
-    RunWindow() : f({}, fakeLink(&port)) {
+    explicit RunWindow(LinkLimits limits = shortLinkLimits()) : f({}, fakeLink(&port, limits)) {
         port->device = [](FakeSerialPort &p, const QByteArray &) {
             if (p.written.size() % 2 == 0)
                 p.arrive("k");
@@ -45,6 +48,31 @@ struct RunWindow {
     WindowFixture f;
 };
 
+// Presses key as a user does: to the popup menu that is open, or else to the widget that has
+// the focus, through the window's shortcuts.
+void pressAsUser(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(static_cast<QWidget *>(nullptr), key, modifiers);
+}
+
+// Normal mode, two pages of "反転" whose boards do not repeat within the search's limit, and a
+// cell of 2 (as only a hand-made file brings), which makes each step go cell by cell: a search
+// for the loop would take minutes.
+Project projectOfALongSearch() {
+    Project project;
+    const char *patterns[] = {"120212222", "202222222"};
+    for (int page = 1; page <= 2; ++page) {
+        for (int k = 0; k < kPatternCells; ++k)
+            project.conditions.patterns[page].at(k) =
+                static_cast<Value>(patterns[page - 1][k] - '0');
+        project.conditions.actions[page] = Action::Invert;
+    }
+    project.pageCount = 2;
+    const char *board = "2101000100001100100001010010110110010001110100001100000110111111";
+    for (int n = 0; n < kBoardCells; ++n)
+        project.board.at(n) = static_cast<Value>(board[n] - '0');
+    return project;
+}
+
 }  // namespace
 
 class TestRunMenu : public QObject {
@@ -62,6 +90,8 @@ private slots:
     void findCycleGivesWay();
     void secondSearchTakesOverFromTheFirst();
     void escapeStopsTheLinkFirst();
+    void escapeStopsWhatRunsAfterAMenuClosed_data();
+    void escapeStopsWhatRunsAfterAMenuClosed();
 };
 
 void TestRunMenu::stepCountFollowsTheTrialRun() {
@@ -88,7 +118,7 @@ void TestRunMenu::runIsOneStepThatRestoreTakesBack() {
     QVERIFY(!w.running());
     const int steps = w.steps();
     QCOMPARE(w.stepCount(), QStringLiteral("%1 手目").arg(steps));
-    QCOMPARE(w.f.control<QAction>("undo")->text(), QStringLiteral("取り消し：連続実行"));
+    QCOMPARE(w.f.control<QAction>("undo")->text(), QStringLiteral("取り消し(&U)：連続実行"));
 
     w.f.click("Command14");  // back to the board from before the first step of the run
     QCOMPARE(w.f.project().board, glider);
@@ -235,6 +265,65 @@ void TestRunMenu::escapeStopsTheLinkFirst() {
     QVERIFY(w.running());
     w.press(Qt::Key_Escape);
     QVERIFY(!w.running());
+}
+
+void TestRunMenu::escapeStopsWhatRunsAfterAMenuClosed_data() {
+    QTest::addColumn<QString>("what");    // run, search or link
+    QTest::addColumn<QString>("opened");  // how the menu 実行 was opened
+    for (const char *what : {"run", "search", "link"})
+        for (const char *opened : {"click", "Alt+R"})
+            QTest::addRow("%s, menu opened by %s", what, opened) << what << opened;
+}
+
+// F5 (or F6, or a transfer), open the menu 実行, close it with Escape: the next Escape stops
+// what runs, and leaves the menu bar as well.
+void TestRunMenu::escapeStopsWhatRunsAfterAMenuClosed() {
+    QFETCH(QString, what);
+    QFETCH(QString, opened);
+    LinkLimits patient = shortLinkLimits();
+    patient.ackTimeoutMs = 10000;
+    RunWindow w(patient);
+    const auto busy = [&w, &what]() {
+        if (what == "run")
+            return w.running();
+        if (what == "search")
+            return w.message() == QStringLiteral("周期を調べています…");
+        return !w.f.button("Command15")->isEnabled();
+    };
+    if (what == "run") {
+        pressAsUser(Qt::Key_F5);
+    } else if (what == "search") {
+        w.f.document().edit(QStringLiteral("no repeat"),
+                            [](EditableState &state) { state.project = projectOfALongSearch(); });
+        pressAsUser(Qt::Key_F6);
+    } else {
+        w.port->device = nullptr;  // the device keeps quiet: the transfer waits for it
+        w.clickAll("Option1(0) Option3(0)");
+        pressAsUser(Qt::Key_T, Qt::ControlModifier);
+    }
+    QVERIFY(busy());
+
+    QMenuBar *bar = w.f.window->menuBar();
+    auto *menu = w.f.control<QMenu>("run");
+    if (opened == "click")
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(menu->menuAction()).center());
+    else
+        pressAsUser(Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    pressAsUser(Qt::Key_Escape);  // closes the menu, and only the menu
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(bar->activeAction(), menu->menuAction());
+    QVERIFY2(busy(), "ended before the test could stop it");
+
+    pressAsUser(Qt::Key_Escape);
+    QVERIFY(!busy());
+    QCOMPARE(bar->activeAction(), nullptr);
+    if (what == "search")
+        QCOMPARE(w.message(), QStringLiteral("周期を調べるのを中止しました"));
+    if (what == "link")
+        QCOMPARE(w.f.control<QPlainTextEdit>("Text1")->toPlainText(),
+                 QStringLiteral("通信を中止しました"));
 }
 
 QTEST_MAIN(TestRunMenu)

@@ -191,16 +191,19 @@ void TestWindowLink::failedReadInChangesNothing() {
 }
 
 // Each COM item names its device as the system reports it, or "（なし）"; the system's list is
-// read each time the menu opens, never once per item, and not while the window starts.
+// read once the window has been drawn (for the status bar), then each time the menu opens,
+// never once per item.
 void TestWindowLink::portMenuNamesPresentAndAbsentDevices() {
     PortList system;
     *system.ports = {{"/dev/ttyUSB0", "FT232R USB UART", "FTDI", "0403:6001", "A50285BI"}};
     LinkedWindow w(system.resolver());
-    QCOMPARE(*system.reads, 0);
+    QTRY_COMPARE(*system.reads, 1);
+    QTest::qWait(50);
+    QCOMPARE(*system.reads, 1);
     auto *portnum = w.f->control<QMenu>("portnum");
     portnum->popup(QPoint(0, 0));
     portnum->close();
-    QCOMPARE(*system.reads, 1);
+    QCOMPARE(*system.reads, 2);
     auto item = [&w](int i) { return w.f->control<QAction>(QStringLiteral("com(%1)").arg(i)); };
     QCOMPARE(item(1)->text(), QStringLiteral("COM1    /dev/ttyUSB0 · FT232R USB UART"));
     QVERIFY(item(1)->toolTip().contains(QStringLiteral("VID:PID: 0403:6001")));
@@ -215,13 +218,13 @@ void TestWindowLink::portMenuNamesPresentAndAbsentDevices() {
 
     system.ports->append({"/dev/ttyACM0", "Pico", "Raspberry Pi", "2e8a:000a", ""});
     portnum->popup(QPoint(0, 0));
-    QCOMPARE(*system.reads, 2);
+    QCOMPARE(*system.reads, 3);
     QCOMPARE(item(2)->text(), QStringLiteral("COM2    /dev/ttyACM0 · Pico"));
     QVERIFY(item(2)->isChecked());
     portnum->hide();
     portnum->popup(QPoint(0, 0));
     portnum->hide();
-    QCOMPARE(*system.reads, 3);
+    QCOMPARE(*system.reads, 4);
 }
 
 void TestWindowLink::progressShowsWhileTheLinkWorks() {
@@ -283,7 +286,7 @@ void TestWindowLink::cancelItemStopsAReadIn() {
     QVERIFY(!w.linkControlsEnabled());
     auto *portnum = w.f->control<QMenu>("portnum");
     auto *cancel = w.f->control<QAction>("cancellink");
-    QCOMPARE(cancel->text(), QStringLiteral("通信を中止"));
+    QCOMPARE(cancel->text(), QStringLiteral("通信を中止(&T)"));
     portnum->popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(portnum));
     QTest::mouseClick(portnum, Qt::LeftButton, {}, portnum->actionGeometry(cancel).center());
