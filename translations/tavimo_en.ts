@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Qt のウィンドウのオプション（-style、-stylesheet、-reverse、-platform など）も使えます。</source>
-        <translation>Qt's window options (-style, -stylesheet, -reverse, -platform and others) work too.</translation>
+        <translation>Qt&apos;s window options (-style, -stylesheet, -reverse, -platform and others) work too.</translation>
     </message>
     <message>
         <source>一覧は man %1 にあります。</source>
@@ -856,6 +856,18 @@
     <message>
         <source>バージョン情報(&amp;A)</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>盤面(&amp;B)</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>条件(&amp;C)</source>
+        <translation>&amp;Conditions</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
@@ -74,8 +75,11 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     buildControls();
     buildFileMenu();
     buildEditMenu();
+    boardMenu_ = addMenuPlace("boardMenu", tr("盤面(&B)"));
+    conditionsMenu_ = addMenuPlace("conditionsMenu", tr("条件(&C)"));
     runControls_ =
         new RunControls(document_, *services_.random, *this, *stepButton_, *restoreButton_);
+    viewMenu_ = addMenuPlace("view", tr("表示(&V)"));
     buildPortMenu();
     buildHelpMenu();
     new MenuBarEscape(*this);
@@ -106,6 +110,18 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     }
     services_.preferences->setWindowPosition(pos());
     event->accept();
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        emit languageChanged();
+}
+
+QMenu *MainWindow::addMenuPlace(const char *objectName, const QString &caption) {
+    QMenu *menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QLatin1String(objectName));
+    return menu;
 }
 
 void MainWindow::buildControls() {

@@ -3,9 +3,11 @@
 // two panels and the controls that sit on the window itself, and wires them together:
 //
 //   menus           ファイル (the file commands, the recent files, 終了), 編集 (undo, redo),
-//                   実行 and the status bar (RunControls), ポート番号 (LinkControls), ヘルプ
-//                   (about); each with its Alt key, and Escape reaching past the menu bar
-//                   (MenuBarEscape)
+//                   盤面 and 条件 (what is done to the board and to the page shown), 実行 and
+//                   the status bar (RunControls), 表示 (how the window shows things),
+//                   ポート番号 (LinkControls), ヘルプ (about); each with its Alt key, and Escape
+//                   reaching past the menu bar (MenuBarEscape)
+//   language        languageChanged, for the parts of the window that word things themselves
 //   trial buttons   runTrialStep, restoreBoard
 //   link buttons    LinkControls: transfer, read-in, progress and cancel
 //   title           the project's name and its modified marker
@@ -60,14 +62,22 @@ public:
     // Opens the project file called fileName, as Open does once a file is chosen.
     void openAtStart(const QString &fileName);
 
+signals:
+    // The application's language has changed: every text shown is to be worded anew.
+    void languageChanged();
+
 protected:
     // Asks about unsaved changes first; a cancel keeps the window open.
     void closeEvent(QCloseEvent *event) override;
+    // Passes a change of the application's language on as languageChanged.
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildControls();
     void buildFileMenu();
     void buildEditMenu();
+    // The menus that the parts of the window fill, in their places on the menu bar.
+    QMenu *addMenuPlace(const char *objectName, const QString &caption);
     void showHistory();
     void buildPortMenu();
     void buildHelpMenu();
@@ -86,6 +96,9 @@ private:
     std::unique_ptr<FileCommands> files_;
     RunControls *runControls_ = nullptr;
     RecentFilesMenu *recentFiles_ = nullptr;
+    QMenu *boardMenu_ = nullptr;       // 盤面
+    QMenu *conditionsMenu_ = nullptr;  // 条件
+    QMenu *viewMenu_ = nullptr;        // 表示
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
     QPlainTextEdit *messageLine_ = nullptr;

@@ -180,16 +180,16 @@ void TestMainWindow::portMenuMovesTheCheckMark() {
     QCOMPARE(f.document().history().count(), 0);  // choosing a port is no edit
 }
 
-// ファイル, 編集, 実行, ポート番号 and ヘルプ, in that order, each with its Alt key shown as
-// Japanese programs show it, with their items and the items' keys; undo and redo rest while there
-// is nothing to take back or do again; the run goes at 5 steps a second at first.
+// ファイル, 編集, 盤面, 条件, 実行, 表示, ポート番号 and ヘルプ, in that order, each with its Alt
+// key shown as Japanese programs show it, with their items and the items' keys; undo and redo rest
+// while there is nothing to take back or do again; the run goes at 5 steps a second at first.
 void TestMainWindow::menusInTheirOrder() {
     WindowFixture f;
     QStringList menus;
     for (QAction *menu : f.window->menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus,
-             QStringList({"ファイル(&F)", "編集(&E)", "実行(&R)", "ポート番号(&P)", "ヘルプ(&H)"}));
+    QCOMPARE(menus, QStringList({"ファイル(&F)", "編集(&E)", "盤面(&B)", "条件(&C)", "実行(&R)",
+                                 "表示(&V)", "ポート番号(&P)", "ヘルプ(&H)"}));
 
     auto captions = [&f](const char *menu) {
         QStringList list;
