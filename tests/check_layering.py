@@ -11,6 +11,7 @@ import sys
 
 # What each folder may include besides its own headers, bottom to top.
 ALLOWED = {
+    "language": set(),
     "model": set(),
     "controls": {"model"},
     "trial": {"model"},
@@ -18,7 +19,8 @@ ALLOWED = {
     "project": {"model"},
     "board": {"model", "controls"},
     "conditions": {"model", "controls"},
-    "app": {"model", "controls", "trial", "link", "project", "board", "conditions"},
+    "app": {"language", "model", "controls", "trial", "link", "project", "board", "conditions"},
+    "cli": {"language", "model", "trial", "link", "project"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)

@@ -17,6 +17,7 @@ ID = "org.tavimo.editer"
 EXPECTED = [
     "usr/bin/tavimo-editor",
     "usr/bin/tavimo-device",
+    "usr/bin/tavimo",
     "usr/share/tavimo-editor/0.bmp",
     "usr/share/tavimo-editor/1.bmp",
     "usr/share/tavimo-editor/ack.bmp",
@@ -26,6 +27,7 @@ EXPECTED = [
     f"usr/share/icons/hicolor/scalable/apps/{ID}.svg",
     "usr/share/man/man1/tavimo-editor.1",
     "usr/share/man/man1/tavimo-device.1",
+    "usr/share/man/man1/tavimo.1",
 ] + [f"usr/share/icons/hicolor/{n}x{n}/apps/{ID}.png" for n in (16, 32, 48, 64, 128, 256)]
 
 
