@@ -5,7 +5,10 @@
   send    `tavimo send` of a nine-page project (36 units) to 8 stand-in devices at once, each
           at the pace of 9600 baud (`tavimo-device --paced --devices 8`), against the same to
           one of them; the two alternate, `rounds` times each (15 unless given). Goal: the
-          eight take at most 1.05 times as long as the one.
+          eight take at most 1.05 times as long as the one. Beside it, eight tavimo processes
+          started at once, one port each: on a machine with fewer cores than devices, the
+          stand-in devices and the programs compete for the processor at the same moments,
+          and this shows what that alone costs.
   run     `tavimo run -n 1000000` on a nine-page project, its boards written to /dev/null.
           Goal: under 0.5 s.
   ports   `tavimo ports`, from the start of the program to its exit. Goal: under 50 ms.
@@ -28,7 +31,7 @@ def project_file(path):
     lines += [",".join(["0"] * 9), "0"]  # slot 0
     for page in range(1, 10):
         cells = [(page + k) % 3 for k in range(9)]
-        lines += [",".join(map(str, cells)), str([1, 0, 2][page % 3])]  # ON, OFF, invert
+        lines += [",".join(map(str, cells)), str(page % 4)]  # OFF, ON, invert, random
     with open(path, "w", encoding="ascii", newline="") as file:
         file.write("".join(line + "\r\n" for line in lines))
 
@@ -42,9 +45,20 @@ def timed(command, **kwargs):
     return elapsed
 
 
+def timed_together(commands, **kwargs):
+    """Seconds from starting all the commands at once to the end of the last."""
+    started = time.perf_counter()
+    processes = [subprocess.Popen(command, **kwargs) for command in commands]
+    codes = [process.wait() for process in processes]
+    elapsed = time.perf_counter() - started
+    if any(codes):
+        sys.exit(f"a command of {commands} failed")
+    return elapsed
+
+
 def report(name, seconds, goal=""):
     ms = [s * 1000 for s in seconds]
-    print(f"{name:<34} median {statistics.median(ms):8.1f} ms"
+    print(f"{name:<36} median {statistics.median(ms):8.1f} ms"
           f"   (min {min(ms):.1f}, max {max(ms):.1f}){goal}")
 
 
@@ -64,19 +78,23 @@ def main():
             one = [tavimo, "send", project, "--port", lines[0]]
             eight = [tavimo, "send", project] + [a for line in lines for a in ("--port", line)]
             timed(eight, **quiet)  # warm-up
-            ones, eights, ratios = [], [], []
+            apart = [[tavimo, "send", project, "--port", line] for line in lines]
+            ones, eights, ratios, separate = [], [], [], []
             for _ in range(rounds):
                 ones.append(timed(one, **quiet))
                 time.sleep(0.05)
                 eights.append(timed(eight, **quiet))
                 ratios.append(eights[-1] / ones[-1])
                 time.sleep(0.05)
+                separate.append(timed_together(apart, **quiet))
+                time.sleep(0.05)
         finally:
             devices.terminate()
             devices.wait()
         report("send to 1 paced device", ones)
         report("send to 8 paced devices at once", eights)
-        print(f"{'  8 / 1, round by round':<34} median {statistics.median(ratios):8.3f}"
+        report("  8 tavimo processes, one port each", separate)
+        print(f"{'  8 / 1, round by round':<36} median {statistics.median(ratios):8.3f}"
               f"     (min {min(ratios):.3f}, max {max(ratios):.3f})   goal at most 1.05")
 
         with open(os.devnull, "wb") as null:

@@ -39,8 +39,12 @@ QList<ListedPort> listPorts(const PortResolver &resolver) {
     for (const SystemPort &port : present)
         if (!paths.contains(port.path))
             listed << ListedPort{0, QString(), port, {}};
-    for (ListedPort &port : listed)
-        port.holders = programsHolding(port.system.path);
+    QStringList devices;
+    for (const ListedPort &port : listed)
+        devices << port.system.path;
+    const QList<QStringList> holders = programsHoldingEach(devices);
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        listed[i].holders = holders[i];
     return listed;
 }
 

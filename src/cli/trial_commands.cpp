@@ -3,9 +3,9 @@
 // tavimo cycle FILE [--json]: the cycle finder's answer, as the window words it, or as JSON.
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <optional>
 
 #include "cli/commands.h"
@@ -125,21 +125,24 @@ int runRun(const QCommandLineParser &parser, Services &services) {
                           .arg(parser.value(kSteps)));
         return kUsage;
     }
-    std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>();
+    // Without a seed, one from the clock: a step reseeds before every draw, and a reseed from
+    // a seed is cheap where one from the clock is not, which a million steps would feel.
+    quint64 seed = static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) * 1000003u +
+                   static_cast<quint64>(QCoreApplication::applicationPid());
     if (parser.isSet(kSeed)) {
-        const quint64 seed = parser.value(kSeed).toULongLong(&ok);
+        seed = parser.value(kSeed).toULongLong(&ok);
         if (!ok) {
             console.error(TrialCommands::tr("--seed には 0 以上の整数を指定してください: %1")
                               .arg(parser.value(kSeed)));
             return kUsage;
         }
-        random = std::make_unique<SeededRandomSource>(seed);
     }
+    SeededRandomSource random(seed);
     int status = kSucceeded;
     const std::optional<Project> project = projectArgument(parser, console, status);
     if (!project)
         return status;
-    return writeSteps(*project, steps, *random, console.out()) ? kSucceeded : kFailed;
+    return writeSteps(*project, steps, random, console.out()) ? kSucceeded : kFailed;
 }
 
 void describeCycle(QCommandLineParser &parser) {

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace tavimo {
 
@@ -38,24 +40,22 @@ bool isNumber(const char *text) {
     return true;
 }
 
-// Whether the process pid has a descriptor open on the device.
-bool holdsOpen(const QByteArray &fdFolder, dev_t device) {
+// Adds to found[i] the process pid when it has a descriptor open on devices[i].
+void lookAtDescriptors(const QByteArray &fdFolder, long pid, const std::vector<dev_t> &devices,
+                       std::vector<std::set<long>> &found) {
     DIR *descriptors = ::opendir(fdFolder.constData());
     if (descriptors == nullptr)
-        return false;
-    bool holds = false;
+        return;
     while (const dirent *entry = ::readdir(descriptors)) {
-        if (!isNumber(entry->d_name))
-            continue;
         struct stat info {};
-        if (::fstatat(::dirfd(descriptors), entry->d_name, &info, 0) == 0 &&
-            S_ISCHR(info.st_mode) && info.st_rdev == device) {
-            holds = true;
-            break;
-        }
+        if (!isNumber(entry->d_name) ||
+            ::fstatat(::dirfd(descriptors), entry->d_name, &info, 0) != 0 || !S_ISCHR(info.st_mode))
+            continue;
+        for (std::size_t i = 0; i < devices.size(); ++i)
+            if (devices[i] != 0 && info.st_rdev == devices[i])
+                found[i].insert(pid);
     }
     ::closedir(descriptors);
-    return holds;
 }
 
 // The process that holds the lock file of the device, as the lock names it; 0 when none lives.
@@ -80,24 +80,35 @@ long lockHolder(const QString &devicePath, const QStringList &lockFolders) {
 
 QStringList programsHolding(const QString &devicePath, const QString &procFolder,
                             const QStringList &lockFolders) {
-    const dev_t device = deviceNumber(QFile::encodeName(devicePath));
-    if (device == 0)
-        return {};
-    std::set<long> pids;
+    return programsHoldingEach({devicePath}, procFolder, lockFolders).constFirst();
+}
+
+QList<QStringList> programsHoldingEach(const QStringList &devicePaths, const QString &procFolder,
+                                       const QStringList &lockFolders) {
+    std::vector<dev_t> devices;
+    for (const QString &path : devicePaths)
+        devices.push_back(deviceNumber(QFile::encodeName(path)));
+    std::vector<std::set<long>> found(devices.size());
     const QByteArray proc = QFile::encodeName(procFolder);
-    if (DIR *processes = ::opendir(proc.constData())) {
-        while (const dirent *entry = ::readdir(processes)) {
-            if (isNumber(entry->d_name) && holdsOpen(proc + '/' + entry->d_name + "/fd", device))
-                pids.insert(std::atol(entry->d_name));
-        }
+    const bool anyDevice = std::any_of(devices.begin(), devices.end(), [](dev_t d) { return d; });
+    if (DIR *processes = anyDevice ? ::opendir(proc.constData()) : nullptr) {
+        while (const dirent *entry = ::readdir(processes))
+            if (isNumber(entry->d_name))
+                lookAtDescriptors(proc + '/' + entry->d_name + "/fd", std::atol(entry->d_name),
+                                  devices, found);
         ::closedir(processes);
     }
-    if (const long pid = lockHolder(devicePath, lockFolders))
-        pids.insert(pid);
-    pids.erase(static_cast<long>(::getpid()));
-    QStringList holders;
-    for (const long pid : pids)
-        holders << QStringLiteral("%1 (%2)").arg(programName(procFolder, pid)).arg(pid);
+    QList<QStringList> holders;
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        if (devices[i] != 0)
+            if (const long pid = lockHolder(devicePaths[static_cast<qsizetype>(i)], lockFolders))
+                found[i].insert(pid);
+        found[i].erase(static_cast<long>(::getpid()));
+        QStringList names;
+        for (const long pid : found[i])
+            names << QStringLiteral("%1 (%2)").arg(programName(procFolder, pid)).arg(pid);
+        holders << names;
+    }
     return holders;
 }
 

@@ -3,6 +3,7 @@
 // lets this process see (all of them for the superuser, the user's own otherwise), and those
 // that hold its lock file in the shared lock folder, as serial programs do (this editor too).
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,5 +16,10 @@ QStringList programsHolding(const QString &devicePath,
                             const QString &procFolder = QStringLiteral("/proc"),
                             const QStringList &lockFolders = {QStringLiteral("/var/lock"),
                                                               QStringLiteral("/run/lock")});
+
+// The same for several devices at once, in their order, with one look at the processes.
+QList<QStringList> programsHoldingEach(
+    const QStringList &devicePaths, const QString &procFolder = QStringLiteral("/proc"),
+    const QStringList &lockFolders = {QStringLiteral("/var/lock"), QStringLiteral("/run/lock")});
 
 }  // namespace tavimo

@@ -61,10 +61,12 @@ public:
     }
     QString path(const QString &name) const { return folder_.filePath(name); }
 
-    // Runs tavimo with the arguments, in the locale given, with the environment's additions.
-    CliResult run(const QStringList &arguments, const QString &locale = "C.UTF-8",
-                  const QStringList &environment = {}, const QString &outputFile = {}) {
-        QProcess tavimo;
+    // Starts tavimo with the arguments, in the locale given, with the environment's additions
+    // (NAME=VALUE), its standard output to outputFile when one is given.
+    std::unique_ptr<QProcess> start(const QStringList &arguments, const QString &locale = "C.UTF-8",
+                                    const QStringList &environment = {},
+                                    const QString &outputFile = {}) {
+        auto tavimo = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             env.remove(QString::fromLatin1(name));
@@ -73,11 +75,16 @@ public:
             env.remove(QStringLiteral("TAVIMO_COM%1").arg(n));
         for (const QString &entry : environment)
             env.insert(entry.section('=', 0, 0), entry.section('=', 1));
-        tavimo.setProcessEnvironment(env);
-        tavimo.setWorkingDirectory(folder_.path());
+        tavimo->setProcessEnvironment(env);
+        tavimo->setWorkingDirectory(folder_.path());
         if (!outputFile.isEmpty())
-            tavimo.setStandardOutputFile(outputFile);
-        tavimo.start(QCoreApplication::applicationDirPath() + "/tavimo", arguments);
+            tavimo->setStandardOutputFile(outputFile);
+        tavimo->start(QCoreApplication::applicationDirPath() + "/tavimo", arguments);
+        return tavimo;
+    }
+
+    // What tavimo, once it has ended (within a minute), left.
+    static CliResult resultOf(QProcess &tavimo) {
         CliResult result;
         if (!tavimo.waitForFinished(60000)) {
             tavimo.kill();
@@ -88,6 +95,12 @@ public:
         result.out = QString::fromUtf8(tavimo.readAllStandardOutput());
         result.err = QString::fromUtf8(tavimo.readAllStandardError());
         return result;
+    }
+
+    // Runs tavimo to its end, as start() starts it.
+    CliResult run(const QStringList &arguments, const QString &locale = "C.UTF-8",
+                  const QStringList &environment = {}, const QString &outputFile = {}) {
+        return resultOf(*start(arguments, locale, environment, outputFile));
     }
 
 private:

@@ -4,8 +4,10 @@
 // and the progress lines on a terminal.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include "cli_rig.h"
@@ -141,6 +143,30 @@ private slots:
         lines.sort();
         expected.sort();
         QCOMPARE(lines, expected);
+    }
+
+    // Ctrl+C: every port stops at once and says so; tavimo ends once the lines have been quiet
+    // long enough for the devices to drop what they half received.
+    void interruptStopsEveryPort() {
+        CliRig rig;
+        const QString slow = rig.startDevice({"--delay", "100"});
+        const QString silent = rig.startDevice({"--silent"});
+        const QString file = rig.writeFile("three.tvm", threePages());
+        const auto tavimo = rig.start({"send", file, "--port", slow, "--port", silent});
+        QVERIFY(tavimo->waitForStarted());
+        QTest::qWait(500);
+        QElapsedTimer quiet;
+        quiet.start();
+        ::kill(static_cast<pid_t>(tavimo->processId()), SIGINT);
+        const CliResult result = CliRig::resultOf(*tavimo);
+        QVERIFY(quiet.elapsed() >= 1000);
+        QCOMPARE(result.exitCode, 1);
+        QStringList lines = result.outLines();
+        lines.sort();
+        QStringList expected{slow + " 通信を中止しました", silent + " 通信を中止しました"};
+        expected.sort();
+        QCOMPARE(lines, expected);
+        QCOMPARE(result.err, QString());
     }
 
     void portList() {

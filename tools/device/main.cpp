@@ -70,14 +70,15 @@ std::string shaped(const Answer &answer, const Options &options) {
 
 // Waits until the time given, to the microsecond, cut short by a stop request. A sleep wakes
 // some tens of microseconds late, more than a wire's timing allows, so the wait sleeps until
-// shortly before and spends the last moment watching the clock.
+// shortly before and spends the last moment watching the clock. While it watches, it lets other
+// threads run: with several devices (--devices), all of them watch at the same moments.
 void sleepUntil(WirePace::Clock::time_point when) {
     constexpr auto kWatchedLast = std::chrono::microseconds(150);
     while (!stopRequested && WirePace::Clock::now() < when - kWatchedLast)
         std::this_thread::sleep_until(
             std::min(when - kWatchedLast, WirePace::Clock::now() + milliseconds(10)));
-    while (!stopRequested && WirePace::Clock::now() < when) {
-    }
+    while (!stopRequested && WirePace::Clock::now() < when)
+        std::this_thread::yield();
 }
 
 // Writes the text in one write; paced, once its last character would have crossed the line.
