@@ -68,6 +68,7 @@ void checkReencoding(const DeviceContent &content, std::string_view reply, std::
 void checkApplied(const DeviceContent &content) {
     EditableState state;
     state.project.pageCount = kLastPage;  // a state the reply must replace
+    state.project.conditions.actions.fill(Action::Invert);
     state.pageShown = 5;
     applyDeviceContent(state, content);
     const Project &project = state.project;
@@ -84,9 +85,9 @@ void checkApplied(const DeviceContent &content) {
                     project.conditions.actions[page] == content.records[j].action,
                 "record j fills page N - j + 1");
     }
-    for (int page = count + 1; page <= kEditorPages; ++page)
+    for (int page = count + 1; page <= kLastPage; ++page)
         require(project.conditions.actions[page] == Action::Nothing,
-                "the other pages of the editor are cleared");
+                "every other page is cleared, the hidden ones included");
 }
 
 }  // namespace

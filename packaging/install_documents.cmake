@@ -22,7 +22,7 @@ function(gzip_into_work file)
                     OUTPUT_FILE "${TAVIMO_WORK}/${name}.gz" COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-foreach(page tavimo-editor.1 tavimo-device.1)
+foreach(page tavimo-editor.1 tavimo-device.1 tavimo.1)
     file(REMOVE "${TAVIMO_WORK}/${page}")
     configure_file("${TAVIMO_SOURCE}/${page}.in" "${TAVIMO_WORK}/${page}" @ONLY)
     gzip_into_work("${TAVIMO_WORK}/${page}")

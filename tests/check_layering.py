@@ -11,6 +11,7 @@ import sys
 
 # What each folder may include besides its own headers, bottom to top.
 ALLOWED = {
+    "language": set(),
     "model": set(),
     "arguments": set(),
     "controls": {"model"},
@@ -20,7 +21,9 @@ ALLOWED = {
     "patterns": {"model"},
     "board": {"model", "controls"},
     "conditions": {"model", "controls"},
-    "app": {"model", "arguments", "controls", "trial", "link", "project", "board", "conditions"},
+    "app": {"language", "model", "arguments", "controls", "trial", "link", "project", "patterns",
+            "board", "conditions"},
+    "cli": {"language", "model", "arguments", "trial", "link", "project", "patterns"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)

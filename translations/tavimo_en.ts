@@ -63,6 +63,88 @@
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source>シリアルポートと、それが何かを一覧にします</source>
+        <translation>List the serial ports and what they are</translation>
+    </message>
+    <message>
+        <source>プロジェクトファイルを機器に転送します（複数の機器に同時に）</source>
+        <translation>Send a project file to the device (to several devices at once)</translation>
+    </message>
+    <message>
+        <source>機器の内容を読み込み、プロジェクトファイルとして書きます</source>
+        <translation>Read the device&apos;s content and write it as a project file</translation>
+    </message>
+    <message>
+        <source>ためしに動かした N 手分の盤面を書きます</source>
+        <translation>Write the boards of N trial steps</translation>
+    </message>
+    <message>
+        <source>盤面が何手目から何手ごとにくり返すかを調べます</source>
+        <translation>Find from which step the boards repeat, and how often</translation>
+    </message>
+    <message>
+        <source>使い方: tavimo COMMAND [OPTIONS]</source>
+        <translation>Usage: tavimo COMMAND [OPTIONS]</translation>
+    </message>
+    <message>
+        <source>8×8 のランプボードの機器を、ウィンドウなしで扱います。</source>
+        <translation>Works with the 8×8 lamp board device without a window.</translation>
+    </message>
+    <message>
+        <source>コマンド:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>各コマンドの説明は tavimo COMMAND --help で表示します。</source>
+        <translation>tavimo COMMAND --help describes each command.</translation>
+    </message>
+    <message>
+        <source>終了コード: 0 成功、1 失敗（機器、ポート、ファイル）、2 使い方の誤り</source>
+        <translation>Exit status: 0 success, 1 failure (device, port, file), 2 wrong usage</translation>
+    </message>
+    <message>
+        <source>使い方: tavimo %1 %2</source>
+        <translation>Usage: tavimo %1 %2</translation>
+    </message>
+    <message>
+        <source>コマンドを指定してください（tavimo --help で一覧）</source>
+        <translation>Give a command (tavimo --help lists them)</translation>
+    </message>
+    <message>
+        <source>「%1」というコマンドはありません（tavimo --help で一覧）</source>
+        <translation>There is no command &quot;%1&quot; (tavimo --help lists them)</translation>
+    </message>
+    <message>
+        <source>この説明を表示します</source>
+        <translation>Show this help</translation>
+    </message>
+</context>
+<context>
+    <name>CycleAnswerText</name>
+    <message>
+        <source>%1 手目から変わりません</source>
+        <translation>No change from step %1 on</translation>
+    </message>
+    <message>
+        <source>%1 手目から %2 手ごとにくり返します</source>
+        <translation>From step %1 on, repeats every %2 steps</translation>
+    </message>
+    <message>
+        <source>ランダムの動作があるので周期は決まりません</source>
+        <translation>A random action is in use: there is no fixed loop</translation>
+    </message>
+    <message>
+        <source>%1 手以内にはくり返しません</source>
+        <translation>No repeat within %1 steps</translation>
+    </message>
+    <message>
+        <source>周期を調べるのを中止しました</source>
+        <translation>Stopped looking for the loop</translation>
+    </message>
+</context>
+<context>
     <name>ExplanationText</name>
     <message>
         <source>ページ %1 %2 → %3（ランダムに決まった値）</source>
@@ -227,24 +309,47 @@
 <context>
     <name>FileCommands</name>
     <message>
-        <source>「%1」を開けませんでした：%2</source>
-        <translation>Could not open &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>（元のファイルは変わっていません）</source>
-        <translation> (the old file is unchanged)</translation>
-    </message>
-    <message>
-        <source>「%1」に保存できませんでした：%2%3</source>
-        <translation>Could not save to &quot;%1&quot;: %2%3</translation>
-    </message>
-    <message>
         <source>無題</source>
         <translation>Untitled</translation>
     </message>
+</context>
+<context>
+    <name>LinkCommands</name>
     <message>
-        <source>書き込みに失敗しました（ディスクの空きが足りない可能性があります）</source>
-        <translation>writing failed (the disk may be full)</translation>
+        <source>転送するプロジェクトファイル</source>
+        <translation>The project file to send</translation>
+    </message>
+    <message>
+        <source>転送先: COMn、デバイスのパス、/dev/serial/by-id の名前、または all（--match に合う全て）。くり返して複数のポートに同時に転送します</source>
+        <translation>Where to send: COMn, a device path, a name in /dev/serial/by-id, or all (every port that --match fits). Repeat it to send to several ports at once</translation>
+    </message>
+    <message>
+        <source>転送後に機器から読み出し、モード、盤面、使う条件を確かめます</source>
+        <translation>After sending, read the device back and check the mode, the board and the conditions in use</translation>
+    </message>
+    <message>
+        <source>--port all: 説明にこの文字列を含むポート（大文字小文字を問わず）</source>
+        <translation>--port all: the ports whose description holds this text (in any case)</translation>
+    </message>
+    <message>
+        <source>転送するプロジェクトファイルを1つ指定してください</source>
+        <translation>Give one project file to send</translation>
+    </message>
+    <message>
+        <source>読み込むポート: COMn、デバイスのパス、または /dev/serial/by-id の名前</source>
+        <translation>The port to read from: COMn, a device path, or a name in /dev/serial/by-id</translation>
+    </message>
+    <message>
+        <source>書き込むプロジェクトファイル（なければ標準出力）</source>
+        <translation>The project file to write (standard output without it)</translation>
+    </message>
+    <message>
+        <source>余分な引数があります: %1</source>
+        <translation>Unexpected arguments: %1</translation>
+    </message>
+    <message>
+        <source>読み込むポートは1つだけ指定してください</source>
+        <translation>Give exactly one port to read from</translation>
     </message>
 </context>
 <context>
@@ -312,6 +417,50 @@
     <message>
         <source>通信を中止しました</source>
         <translation>Stopped talking to the device</translation>
+    </message>
+    <message>
+        <source>転送しましたが、確かめる途中で%1との通信が切れました（%2）。</source>
+        <translation>Sent, but the connection to %1 broke while checking (%2).</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>盤面</source>
+        <translation>board</translation>
+    </message>
+    <message>
+        <source>条件の数</source>
+        <translation>number of conditions</translation>
+    </message>
+    <message>
+        <source>条件 %1</source>
+        <translation>condition %1</translation>
+    </message>
+    <message>
+        <source>転送しましたが、読み出した内容が違います（%1）</source>
+        <translation>Sent, but what was read back differs (%1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>通信を中止した直後なので、機器が落ち着くのを待っています…</source>
+        <translation>Just stopped talking to the device; waiting for it to settle…</translation>
+    </message>
+    <message>
+        <source>転送しました。読み出して確かめています…</source>
+        <translation>Sent. Reading back to check…</translation>
+    </message>
+    <message>
+        <source>転送して確かめました</source>
+        <translation>Sent and checked</translation>
+    </message>
+    <message>
+        <source>転送しましたが、読み出せなかったので確かめられませんでした</source>
+        <translation>Sent, but could not read back to check it</translation>
     </message>
 </context>
 <context>
@@ -430,6 +579,52 @@
     </message>
 </context>
 <context>
+    <name>PortAccess</name>
+    <message>
+        <source>アクセスが許可されていません。ユーザー %1 はこのデバイスのグループ「%2」に入っていますが、今のログインはそれより前に始まっています。ログインし直してください</source>
+        <translation>access is not permitted; the user %1 belongs to the device&apos;s group &quot;%2&quot;, but this login began before that: log in again</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません。このデバイスはグループ「%1」のものです。sudo usermod -aG %1 %2 でユーザーをグループに加えてください（次のログインから有効になります）</source>
+        <translation>access is not permitted; the device belongs to the group &quot;%1&quot;: add the user to it with sudo usermod -aG %1 %2 (in effect from the next login)</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>access is not permitted</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません（%1 の権限 %2、所有者 %3、グループ %4）</source>
+        <translation>access is not permitted (%1 has permissions %2, owner %3, group %4)</translation>
+    </message>
+</context>
+<context>
+    <name>PortChoiceTexts</name>
+    <message>
+        <source>--port でポートを指定してください</source>
+        <translation>Give the port with --port</translation>
+    </message>
+    <message>
+        <source>--match は --port all と一緒に使います</source>
+        <translation>--match goes with --port all</translation>
+    </message>
+    <message>
+        <source>COM番号は COM1〜COM%1 です: %2</source>
+        <translation>COM numbers are COM1 to COM%1: %2</translation>
+    </message>
+    <message>
+        <source>--port all には、対象のポートの説明を --match TEXT で指定してください</source>
+        <translation>--port all needs the ports&apos; description with --match TEXT</translation>
+    </message>
+    <message>
+        <source>シリアルポートが見つかりません</source>
+        <translation>No serial port found</translation>
+    </message>
+    <message>
+        <source>説明に「%1」を含むシリアルポートがありません</source>
+        <translation>No serial port whose description holds &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>PortLabels</name>
     <message>
         <source>（なし）</source>
@@ -454,6 +649,64 @@
     <message>
         <source>シリアル番号</source>
         <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>固定名</source>
+        <translation>Stable name</translation>
+    </message>
+</context>
+<context>
+    <name>PortsCommand</name>
+    <message>
+        <source>  （%1 による指定）</source>
+        <translation>  (named by %1)</translation>
+    </message>
+    <message>
+        <source>固定名</source>
+        <translation>Stable name</translation>
+    </message>
+    <message>
+        <source>製造元</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>シリアル番号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>使用中</source>
+        <translation>In use by</translation>
+    </message>
+    <message>
+        <source>シリアルポートが見つかりません</source>
+        <translation>No serial port found</translation>
+    </message>
+    <message>
+        <source>JSON の配列で書きます</source>
+        <translation>Write a JSON array</translation>
+    </message>
+    <message>
+        <source>余分な引数があります: %1</source>
+        <translation>Unexpected arguments: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>「%1」を開けませんでした：%2</source>
+        <translation>Could not open &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>（元のファイルは変わっていません）</source>
+        <translation> (the old file is unchanged)</translation>
+    </message>
+    <message>
+        <source>「%1」に保存できませんでした：%2%3</source>
+        <translation>Could not save to &quot;%1&quot;: %2%3</translation>
+    </message>
+    <message>
+        <source>書き込みに失敗しました（ディスクの空きが足りない可能性があります）</source>
+        <translation>writing failed (the disk may be full)</translation>
     </message>
 </context>
 <context>
@@ -548,10 +801,6 @@
 <context>
     <name>SerialPortTexts</name>
     <message>
-        <source>アクセスが許可されていません。このデバイスを所有するグループ「%1」にユーザーを加え、ログインし直してください</source>
-        <translation>access is not permitted; add the user to the group &quot;%1&quot; that owns the device, then log in again</translation>
-    </message>
-    <message>
         <source>デバイスが見つかりません</source>
         <translation>the device does not exist</translation>
     </message>
@@ -578,6 +827,37 @@
     <message>
         <source>予期しないエラーです（%1）</source>
         <translation>an unexpected error (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TrialCommands</name>
+    <message>
+        <source>プロジェクトファイルを1つ指定してください</source>
+        <translation>Give one project file</translation>
+    </message>
+    <message>
+        <source>プロジェクトファイル</source>
+        <translation>The project file</translation>
+    </message>
+    <message>
+        <source>動かす手数（初めは 1）</source>
+        <translation>The number of steps (1 unless given)</translation>
+    </message>
+    <message>
+        <source>ランダムの動作の種: 同じ種なら同じ盤面になります</source>
+        <translation>The seed of the random actions: the same seed gives the same boards</translation>
+    </message>
+    <message>
+        <source>-n には 0 以上の整数を指定してください: %1</source>
+        <translation>-n needs a whole number of 0 or more: %1</translation>
+    </message>
+    <message>
+        <source>--seed には 0 以上の整数を指定してください: %1</source>
+        <translation>--seed needs a whole number of 0 or more: %1</translation>
+    </message>
+    <message>
+        <source>JSON で書きます: {&quot;start&quot;: 3, &quot;period&quot;: 2}、{&quot;random&quot;: true}、{&quot;repeats&quot;: false, &quot;limit&quot;: 10000000}</source>
+        <translation>Write JSON: {&quot;start&quot;: 3, &quot;period&quot;: 2}, {&quot;random&quot;: true}, {&quot;repeats&quot;: false, &quot;limit&quot;: 10000000}</translation>
     </message>
 </context>
 <context>
@@ -906,26 +1186,6 @@
 </context>
 <context>
     <name>tavimo::RunControls</name>
-    <message>
-        <source>%1 手目から変わりません</source>
-        <translation>No change from step %1 on</translation>
-    </message>
-    <message>
-        <source>%1 手目から %2 手ごとにくり返します</source>
-        <translation>From step %1 on, repeats every %2 steps</translation>
-    </message>
-    <message>
-        <source>ランダムの動作があるので周期は決まりません</source>
-        <translation>A random action is in use: there is no fixed loop</translation>
-    </message>
-    <message>
-        <source>%1 手以内にはくり返しません</source>
-        <translation>No repeat within %1 steps</translation>
-    </message>
-    <message>
-        <source>周期を調べるのを中止しました</source>
-        <translation>Stopped looking for the loop</translation>
-    </message>
     <message>
         <source>%1 手/秒</source>
         <translation>%1 steps/s</translation>

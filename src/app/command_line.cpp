@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/translation.h"
+#include "language/translation.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -9,9 +9,9 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/system_services.h"
-#include "app/translation.h"
 #include "controls/cell_pictures.h"
 #include "controls/look.h"
+#include "language/translation.h"
 
 int main(int argc, char *argv[]) {
     const tavimo::CommandLine commandLine(tavimo::argumentsOf(argc, argv));

@@ -14,34 +14,9 @@
 #include "app/button_items.h"
 #include "app/elided_label.h"
 #include "controls/controls.h"
+#include "trial/cycle_answer_text.h"
 
 namespace tavimo {
-
-namespace {
-
-QString settledText(qint64 fromStep) {
-    return RunControls::tr("%1 手目から変わりません").arg(fromStep);
-}
-
-QString answerText(const CycleAnswer &answer) {
-    switch (answer.kind) {
-        case CycleAnswer::Kind::Repeats:
-            if (answer.period == 1)
-                return settledText(answer.start);
-            return RunControls::tr("%1 手目から %2 手ごとにくり返します")
-                .arg(answer.start)
-                .arg(answer.period);
-        case CycleAnswer::Kind::Random:
-            return RunControls::tr("ランダムの動作があるので周期は決まりません");
-        case CycleAnswer::Kind::NoRepeat:
-            return RunControls::tr("%1 手以内にはくり返しません").arg(kCycleSearchLimit);
-        case CycleAnswer::Kind::Cancelled:
-            break;
-    }
-    return RunControls::tr("周期を調べるのを中止しました");
-}
-
-}  // namespace
 
 RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &window,
                          QAbstractButton &stepButton, QAbstractButton &restoreButton)
@@ -186,7 +161,7 @@ void RunControls::showSettled(int fromStep) {
 
 void RunControls::showAnswer(CycleAnswer answer) {
     answer.start += searchFromStep_;
-    message_->setText(answerText(answer));
+    message_->setText(cycleAnswerText(answer));
 }
 
 void RunControls::showBusy() {

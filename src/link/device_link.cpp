@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "link/content_check.h"
 #include "link/link_messages.h"
 #include "link/qt_serial_port.h"
 
@@ -28,10 +29,12 @@ DeviceLink::DeviceLink(const PortFactory &makePort, PortResolver resolver, LinkL
     setUpTimer(timer1_, "Timer1", limits_.passMs);
     setUpTimer(replyTimer_, "replyTimer", limits_.replyLimitMs);
     setUpTimer(settleTimer_, "settleTimer", limits_.passMs);
+    setUpTimer(quietTimer_, "quietTimer", limits_.quietAfterCancelMs);
     connect(&ackTimer_, &QTimer::timeout, this, &DeviceLink::onAckTimeout);
     connect(&timer1_, &QTimer::timeout, this, &DeviceLink::onPassEnd);
     connect(&replyTimer_, &QTimer::timeout, this, [this] { judgeReply(true); });
     connect(&settleTimer_, &QTimer::timeout, this, [this] { judgeReply(true); });
+    connect(&quietTimer_, &QTimer::timeout, this, &DeviceLink::endQuiet);
     connect(port_.get(), &SerialPort::readyRead, this, &DeviceLink::onReadyRead);
     connect(port_.get(), &SerialPort::errorOccurred, this, &DeviceLink::onPortError);
 }
@@ -42,78 +45,138 @@ DeviceLink::~DeviceLink() {
 }
 
 bool DeviceLink::isBusy() const {
-    return step_ != Step::Idle;
+    return state_ == LinkState::Waiting || state_ == LinkState::Working;
 }
 
 const PortResolver &DeviceLink::resolver() const {
     return resolver_;
 }
 
-void DeviceLink::startTransfer(const Project &project, int portNumber) {
-    if (isBusy())
-        return;
-    message_ = buildTransfer(project);
-    if (!begin(Operation::Transfer, portNumber, !message_.refused()))
-        return;
-    if (message_.refused()) {
-        finish(refusalText(message_.refusal));
-        return;
-    }
-    nextUnit_ = 0;
-    sendUnit();
-    if (isBusy())
-        emit messageChanged(transferProgressText(0, static_cast<int>(message_.units.size())));
+void DeviceLink::startTransfer(const Project &project, int portNumber, TransferCheck check) {
+    startTransfer(project, LinkTarget{portNumber, QString()}, check);
+}
+
+void DeviceLink::startTransfer(const Project &project, const LinkTarget &target,
+                               TransferCheck check) {
+    start(Operation::Transfer, target, [this, project, target, check] {
+        sent_ = project;
+        check_ = check;
+        message_ = buildTransfer(project);
+        if (!begin(Operation::Transfer, target, !message_.refused()))
+            return;
+        if (message_.refused()) {
+            finish(refusalText(message_.refusal), LinkOutcome::Failed);
+            return;
+        }
+        runTransfer();
+    });
 }
 
 void DeviceLink::startReadIn(int portNumber) {
-    if (isBusy())
-        return;
-    if (!begin(Operation::ReadIn, portNumber, true))
-        return;
-    step_ = Step::ReadPasses;
-    passes_ = 0;
-    readings_ = ReplyReadings();
-    emit messageChanged(linkText(kReadingText));
-    if (!writeAll(QByteArrayLiteral("00")))  // the request
-        return;
-    timer1_.start();
+    startReadIn(LinkTarget{portNumber, QString()});
+}
+
+void DeviceLink::startReadIn(const LinkTarget &target) {
+    start(Operation::ReadIn, target, [this, target] {
+        if (begin(Operation::ReadIn, target, true))
+            runReadIn();
+    });
 }
 
 void DeviceLink::cancel() {
+    if (state_ == LinkState::Waiting) {  // it never talked to the device; the quiet goes on
+        waiting_ = nullptr;
+        setState(LinkState::Quieting);
+        emit messageChanged(linkText(kCancelledText));
+        emit ended(LinkOutcome::Cancelled);
+        emit busyChanged(false);
+        return;
+    }
+    if (step_ != Step::Idle)
+        finish(linkText(kCancelledText), LinkOutcome::Cancelled);
+}
+
+// Runs the operation now, or, while the line is kept quiet, once the quiet ends.
+void DeviceLink::start(Operation operation, const LinkTarget &target,
+                       const std::function<void()> &run) {
     if (isBusy())
-        finish(linkText(kCancelledText));
+        return;
+    if (state_ == LinkState::Quieting) {
+        waiting_ = run;
+        operation_ = operation;
+        target_ = target;
+        setState(LinkState::Waiting);
+        emit busyChanged(true);
+        emit messageChanged(quietWaitText());
+        return;
+    }
+    run();
 }
 
 // Marks the link busy and empties the message line; with needsPort, resolves and opens the
 // port and throws away what waits in it. False when the operation has ended already (no
 // device, the port did not open, or it failed at once).
-bool DeviceLink::begin(Operation operation, int portNumber, bool needsPort) {
+bool DeviceLink::begin(Operation operation, const LinkTarget &target, bool needsPort) {
+    const bool announced = isBusy();  // a waiting operation said so when it began to wait
     operation_ = operation;
     step_ = Step::Starting;
-    portNumber_ = portNumber;
-    devicePath_.clear();
-    emit busyChanged(true);
+    target_ = target;
+    setState(LinkState::Working);
+    if (!announced)
+        emit busyChanged(true);
     emit messageChanged(QString());
     if (!needsPort)
         return true;
-    devicePath_ = resolver_.devicePath(portNumber);
-    if (devicePath_.isEmpty()) {
-        finish(noDeviceText(portNumber));
+    if (target_.path.isEmpty())
+        target_.path = resolver_.devicePath(target_.comNumber);
+    if (target_.path.isEmpty()) {
+        finish(noDeviceText(target_.comNumber), LinkOutcome::Failed);
         return false;
     }
-    const QString reason = port_->open(devicePath_);
+    const QString reason = port_->open(target_.path);
     if (!reason.isEmpty()) {
-        finish(openFailedText(portNumber, devicePath_, reason));
+        finish(openFailedText(target_.comNumber, target_.path, reason), LinkOutcome::Failed);
         return false;
     }
     port_->discardInput();  // a late answer to an earlier operation is no answer to this one
-    return isBusy();
+    return step_ != Step::Idle;
+}
+
+void DeviceLink::runTransfer() {
+    nextUnit_ = 0;
+    sendUnit();
+    if (step_ != Step::Idle)
+        emit messageChanged(transferProgressText(0, static_cast<int>(message_.units.size())));
+}
+
+void DeviceLink::runReadIn() {
+    emit messageChanged(linkText(kReadingText));
+    sendRequest();
+}
+
+// After a whole transfer: the same port, asked for what the device now holds.
+void DeviceLink::startCheck() {
+    operation_ = Operation::Check;
+    emit messageChanged(linkText(kCheckingText));
+    sendRequest();
+}
+
+// Sends the read-in request on a clean line and starts the first pass.
+void DeviceLink::sendRequest() {
+    step_ = Step::ReadPasses;
+    passes_ = 0;
+    readings_ = ReplyReadings();
+    port_->discardInput();
+    if (step_ == Step::Idle || !writeAll(QByteArrayLiteral("00")))
+        return;
+    timer1_.start();
 }
 
 // Ends the operation: idle and timers stopped, then the port closed (idle first, so that an
-// error the closing raises finds the operation over); then the content (if any), the message
-// and the end of busy are announced.
-void DeviceLink::finish(const QString &text, const std::optional<DeviceContent> &content) {
+// error the closing raises finds the operation over); then the content (if any), the message,
+// the outcome and the end of busy are announced. A cancel leaves the line quiet for a while.
+void DeviceLink::finish(const QString &text, LinkOutcome outcome,
+                        const std::optional<DeviceContent> &content) {
     step_ = Step::Idle;
     ackTimer_.stop();
     timer1_.stop();
@@ -122,10 +185,33 @@ void DeviceLink::finish(const QString &text, const std::optional<DeviceContent> 
     port_->close();
     message_ = TransferMessage();
     readings_ = ReplyReadings();
+    if (outcome == LinkOutcome::Cancelled) {
+        quietTimer_.start();
+        setState(LinkState::Quieting);
+    } else {
+        setState(LinkState::Idle);
+    }
     if (content)
         emit contentRead(*content);
     emit messageChanged(text);
+    emit ended(outcome);
     emit busyChanged(false);
+}
+
+// The line has been quiet long enough: the operation that waited begins now.
+void DeviceLink::endQuiet() {
+    if (state_ == LinkState::Waiting) {
+        const std::function<void()> run = std::exchange(waiting_, nullptr);
+        run();
+        return;
+    }
+    if (state_ == LinkState::Quieting)
+        setState(LinkState::Idle);
+}
+
+void DeviceLink::setState(LinkState state) {
+    if (std::exchange(state_, state) != state)
+        emit stateChanged(state);
 }
 
 // Writes the bytes one character at a time. False when the operation has ended meanwhile.
@@ -135,7 +221,7 @@ bool DeviceLink::writeAll(const QByteArray &bytes) {
         if (step_ == Step::Idle)
             return false;
         if (!reason.isEmpty()) {
-            finish(brokenText(reason));
+            finish(brokenText(reason), LinkOutcome::Failed);
             return false;
         }
     }
@@ -157,7 +243,7 @@ void DeviceLink::onAcknowledged(qsizetype characters) {
     const int acknowledged = static_cast<int>(nextUnit_);
     if (acknowledged < units) {
         sendUnit();
-        if (isBusy())
+        if (step_ != Step::Idle)
             emit messageChanged(transferProgressText(acknowledged, units));
         return;
     }
@@ -168,7 +254,14 @@ void DeviceLink::onAcknowledged(qsizetype characters) {
         emit messageChanged(transferProgressText(acknowledged, units));
         return;
     }
-    finish(linkText(kTransferredText));
+    onTransferDone();
+}
+
+void DeviceLink::onTransferDone() {
+    if (check_ == TransferCheck::ReadBack)
+        startCheck();
+    else
+        finish(linkText(kTransferredText), LinkOutcome::Succeeded);
 }
 
 void DeviceLink::onReadyRead() {
@@ -179,8 +272,10 @@ void DeviceLink::onReadyRead() {
                 onAcknowledged(ack.size());
             break;
         case Step::AwaitClosingAck:
-            if (!port_->readAll().isEmpty())
-                finish(linkText(kTransferredText));
+            if (!port_->readAll().isEmpty()) {
+                ackTimer_.stop();
+                onTransferDone();
+            }
             break;
         case Step::ReadReply: {
             const QByteArray more = port_->readAll();
@@ -197,15 +292,15 @@ void DeviceLink::onReadyRead() {
 }
 
 void DeviceLink::onPortError(const QString &reason) {
-    if (isBusy())
-        finish(brokenText(reason));
+    if (step_ != Step::Idle)
+        finish(brokenText(reason), LinkOutcome::Failed);
 }
 
 void DeviceLink::onAckTimeout() {
     if (step_ == Step::AwaitAck)
-        finish(noAcknowledgementText(portNumber_, devicePath_));
+        finish(noAcknowledgementText(target_.comNumber, target_.path), LinkOutcome::Failed);
     else if (step_ == Step::AwaitClosingAck)
-        finish(closingAckMissingText(portNumber_, devicePath_));
+        finish(closingAckMissingText(target_.comNumber, target_.path), LinkOutcome::Failed);
 }
 
 // Reads what the pass brought. Nothing, or a lone "*", fails the read-in. A lone other
@@ -217,7 +312,7 @@ void DeviceLink::onPassEnd() {
     const QByteArray chunk = port_->readAll();
     ++passes_;
     if (chunk.isEmpty() || chunk == "*" || (chunk.size() == 1 && passes_ >= limits_.maxPasses)) {
-        finish(linkText(kReadFailedText));
+        finish(readFailedText(), LinkOutcome::Failed);
         return;
     }
     if (chunk.size() == 1) {
@@ -238,14 +333,11 @@ void DeviceLink::judgeReply(bool settled) {
         return;
     const ReplyReadings::Judgement judgement = readings_.judge(settled);
     switch (judgement.verdict) {
-        case ReplyReadings::Verdict::Take: {
-            const Mode mode = judgement.content->mode;
-            finish(linkText(mode == Mode::Life ? kReadLifeText : kReadNormalText),
-                   judgement.content);
+        case ReplyReadings::Verdict::Take:
+            takeReply(*judgement.content);
             break;
-        }
         case ReplyReadings::Verdict::Fail:
-            finish(linkText(kReadFailedText));
+            finish(readFailedText(), LinkOutcome::Failed);
             break;
         case ReplyReadings::Verdict::Wait:
             if (readings_.count() > 1)
@@ -254,9 +346,34 @@ void DeviceLink::judgeReply(bool settled) {
     }
 }
 
+// A read-in hands the content on; a transfer's check only compares it with what was sent.
+void DeviceLink::takeReply(const DeviceContent &content) {
+    if (operation_ == Operation::Check) {
+        const ContentDifferences differences = compareWithDevice(sent_, content);
+        if (differences.any())
+            finish(checkDiffersText(differences), LinkOutcome::Failed);
+        else
+            finish(linkText(kVerifiedText), LinkOutcome::Succeeded);
+        return;
+    }
+    finish(linkText(content.mode == Mode::Life ? kReadLifeText : kReadNormalText),
+           LinkOutcome::Succeeded, content);
+}
+
 QString DeviceLink::brokenText(const QString &reason) const {
-    return operation_ == Operation::Transfer ? transferBrokenText(portNumber_, devicePath_, reason)
-                                             : readInBrokenText(portNumber_, devicePath_, reason);
+    switch (operation_) {
+        case Operation::Transfer:
+            return transferBrokenText(target_.comNumber, target_.path, reason);
+        case Operation::Check:
+            return checkBrokenText(target_.comNumber, target_.path, reason);
+        case Operation::ReadIn:
+            break;
+    }
+    return readInBrokenText(target_.comNumber, target_.path, reason);
+}
+
+QString DeviceLink::readFailedText() const {
+    return linkText(operation_ == Operation::Check ? kCheckReadFailedText : kReadFailedText);
 }
 
 }  // namespace tavimo

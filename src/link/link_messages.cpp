@@ -1,6 +1,7 @@
 #include "link/link_messages.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace tavimo {
 
@@ -30,6 +31,8 @@ QString refusalText(Refusal refusal) {
 }
 
 QString portLabel(int portNumber, const QString &devicePath) {
+    if (portNumber == 0)
+        return devicePath;
     return LinkMessages::tr("COM%1（%2）").arg(portNumber).arg(devicePath);
 }
 
@@ -63,6 +66,29 @@ QString transferBrokenText(int portNumber, const QString &devicePath, const QStr
 QString readInBrokenText(int portNumber, const QString &devicePath, const QString &reason) {
     return LinkMessages::tr("%1：%2との通信が切れました（%3）。")
         .arg(linkText(kReadFailedText), portLabel(portNumber, devicePath), reason);
+}
+
+QString checkBrokenText(int portNumber, const QString &devicePath, const QString &reason) {
+    return LinkMessages::tr("転送しましたが、確かめる途中で%1との通信が切れました（%2）。")
+        .arg(portLabel(portNumber, devicePath), reason);
+}
+
+QString checkDiffersText(const ContentDifferences &differences) {
+    QStringList parts;
+    if (differences.mode)
+        parts << LinkMessages::tr("モード");
+    if (differences.board)
+        parts << LinkMessages::tr("盤面");
+    if (differences.conditionCount)
+        parts << LinkMessages::tr("条件の数");
+    for (const int page : differences.pages)
+        parts << LinkMessages::tr("条件 %1").arg(page);
+    return LinkMessages::tr("転送しましたが、読み出した内容が違います（%1）")
+        .arg(parts.join(LinkMessages::tr("、")));
+}
+
+QString quietWaitText() {
+    return LinkMessages::tr("通信を中止した直後なので、機器が落ち着くのを待っています…");
 }
 
 }  // namespace tavimo

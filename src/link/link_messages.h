@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "link/content_check.h"
 #include "link/transfer_message.h"
 
 namespace tavimo {
@@ -17,6 +18,12 @@ inline constexpr const char *kReadFailedText =
 inline constexpr const char *kReadingText = QT_TRANSLATE_NOOP("LinkMessages", "読み込み中…");
 inline constexpr const char *kCancelledText =
     QT_TRANSLATE_NOOP("LinkMessages", "通信を中止しました");
+inline constexpr const char *kCheckingText =
+    QT_TRANSLATE_NOOP("LinkMessages", "転送しました。読み出して確かめています…");
+inline constexpr const char *kVerifiedText =
+    QT_TRANSLATE_NOOP("LinkMessages", "転送して確かめました");
+inline constexpr const char *kCheckReadFailedText =
+    QT_TRANSLATE_NOOP("LinkMessages", "転送しましたが、読み出せなかったので確かめられませんでした");
 
 // One of the fixed texts above, in the user's language.
 QString linkText(const char *text);
@@ -27,7 +34,8 @@ QString refusalText(Refusal refusal);
 // The progress of a transfer: units acknowledged out of all units, "転送中… 12/36".
 QString transferProgressText(int acknowledged, int units);
 
-// COMn with its device, as messages name a port: "COM3（/dev/ttyUSB0）".
+// COMn with its device, as messages name a port: "COM3（/dev/ttyUSB0）"; the device alone
+// for a port without a COM number (portNumber 0).
 QString portLabel(int portNumber, const QString &devicePath);
 // No device stands for COMn.
 QString noDeviceText(int portNumber);
@@ -41,5 +49,12 @@ QString closingAckMissingText(int portNumber, const QString &devicePath);
 QString transferBrokenText(int portNumber, const QString &devicePath, const QString &reason);
 // The port failed while the read-in ran.
 QString readInBrokenText(int portNumber, const QString &devicePath, const QString &reason);
+// The port failed while a transfer's check read the device back.
+QString checkBrokenText(int portNumber, const QString &devicePath, const QString &reason);
+// The device holds other than what was sent: "転送しましたが、読み出した内容が違います（盤面、条件
+// 3）".
+QString checkDiffersText(const ContentDifferences &differences);
+// An operation was started just after a cancel; it waits while the line is kept quiet.
+QString quietWaitText();
 
 }  // namespace tavimo

@@ -38,6 +38,7 @@ QString portToolTip(const ComPort &port) {
         {QT_TRANSLATE_NOOP("PortLabels", "説明"), port.system.description},
         {"VID:PID", port.system.vendorProduct},
         {QT_TRANSLATE_NOOP("PortLabels", "シリアル番号"), port.system.serialNumber},
+        {QT_TRANSLATE_NOOP("PortLabels", "固定名"), port.system.stableName},
     };
     for (const auto &field : fields)
         if (!field.value.isEmpty())

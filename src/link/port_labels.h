@@ -12,7 +12,7 @@ namespace tavimo {
 QString portMenuText(const ComPort &port);
 
 // The item's tooltip: the device, who named it, and the system's manufacturer, description,
-// VID:PID and serial number, one a line, as far as they are known.
+// VID:PID, serial number and stable name, one a line, as far as they are known.
 QString portToolTip(const ComPort &port);
 
 }  // namespace tavimo

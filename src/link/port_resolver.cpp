@@ -1,5 +1,6 @@
 #include "link/port_resolver.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
@@ -32,7 +33,19 @@ QString processEnvironment(const QString &name) {
 
 }  // namespace
 
+QHash<QString, QString> stableNames(const QString &folder) {
+    QHash<QString, QString> names;
+    const QDir links(folder);
+    for (const QFileInfo &link : links.entryInfoList(QDir::System | QDir::Files)) {
+        const QString device = link.canonicalFilePath();
+        if (link.isSymLink() && !device.isEmpty())
+            names.insert(device, link.absoluteFilePath());
+    }
+    return names;
+}
+
 QList<SystemPort> systemSerialPorts() {
+    const QHash<QString, QString> stable = stableNames(QStringLiteral("/dev/serial/by-id"));
     QList<SystemPort> ports;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         SystemPort port;
@@ -43,6 +56,7 @@ QList<SystemPort> systemSerialPorts() {
             port.vendorProduct =
                 hex4(info.vendorIdentifier()) + QLatin1Char(':') + hex4(info.productIdentifier());
         port.serialNumber = info.serialNumber().trimmed();
+        port.stableName = stable.value(QFileInfo(port.path).canonicalFilePath());
         ports << port;
     }
     return ports;
@@ -67,8 +81,15 @@ QStringList PortResolver::rankPorts(const QStringList &devicePaths) {
     return ranked;
 }
 
+QList<SystemPort> PortResolver::presentPorts() const {
+    return ports_ ? ports_() : QList<SystemPort>();
+}
+
 ComPorts PortResolver::resolveAll() const {
-    const QList<SystemPort> present = ports_ ? ports_() : QList<SystemPort>();
+    return resolveAll(presentPorts());
+}
+
+ComPorts PortResolver::resolveAll(const QList<SystemPort> &present) const {
     QStringList paths;
     for (const SystemPort &port : present)
         paths << port.path;

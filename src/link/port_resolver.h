@@ -7,6 +7,7 @@
 // ttyACM), each kind in number order (ttyS2 before ttyS10); COMn is the n-th of that list.
 // Ports of other kinds take no rank. A COM number beyond the list has no device.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,9 @@ struct SystemPort {
     QString manufacturer;
     QString vendorProduct;  // "0403:6001" (VID:PID in hex) when both are known
     QString serialNumber;
+    QString stableName = {};  // the name that stays across replugs: /dev/serial/by-id/...
+
+    friend bool operator==(const SystemPort &, const SystemPort &) = default;
 };
 
 // What stands for one COM number.
@@ -32,6 +36,8 @@ struct ComPort {
     QString path;       // empty when no device stands for it
     QString variable;   // the variable that named the device; empty when the ranking did
     SystemPort system;  // what the system tells of the device (its path alone when nothing)
+
+    friend bool operator==(const ComPort &, const ComPort &) = default;
 };
 
 using ComPorts = std::array<ComPort, kPortCount>;  // COM1 first
@@ -48,6 +54,10 @@ public:
 
     // COM1..COM9 and their devices, from one reading of the system's list.
     ComPorts resolveAll() const;
+    // COM1..COM9 and their devices among the present ports given.
+    ComPorts resolveAll(const QList<SystemPort> &present) const;
+    // The ports the system reports as present now, in its order.
+    QList<SystemPort> presentPorts() const;
     // The device path of COMn, n = 1..9; empty when none stands for it.
     QString devicePath(int portNumber) const;
 
@@ -61,7 +71,11 @@ private:
     PortList ports_;
 };
 
-// The system's present serial ports, as the system's port information gives them.
+// The system's present serial ports, as the system's port information gives them, each with
+// its stable name where /dev/serial/by-id has one for it.
 QList<SystemPort> systemSerialPorts();
+
+// The stable names in the folder given (/dev/serial/by-id), by the device each leads to.
+QHash<QString, QString> stableNames(const QString &folder);
 
 }  // namespace tavimo

@@ -1,7 +1,12 @@
 #include "link/qt_serial_port.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
+
+#include "link/port_access.h"
 
 namespace tavimo {
 
@@ -10,15 +15,6 @@ namespace {
 struct SerialPortTexts {
     Q_DECLARE_TR_FUNCTIONS(SerialPortTexts)
 };
-
-QString accessHint(const QString &devicePath) {
-    const QString group = QFileInfo(devicePath).group();
-    const QString name = group.isEmpty() ? QStringLiteral("dialout") : group;
-    return SerialPortTexts::tr(
-               "アクセスが許可されていません。このデバイスを所有するグループ「%1」に"
-               "ユーザーを加え、ログインし直してください")
-        .arg(name);
-}
 
 QString failureReason(QSerialPort::SerialPortError error, const QString &systemText) {
     switch (error) {
@@ -39,9 +35,11 @@ QString failureReason(QSerialPort::SerialPortError error, const QString &systemT
 QString openFailureReason(QSerialPort::SerialPortError error, const QString &devicePath,
                           const QString &systemText) {
     if (error == QSerialPort::PermissionError) {
-        const QFileInfo info(devicePath);
-        if (info.exists() && (!info.isReadable() || !info.isWritable()))
-            return accessHint(devicePath);
+        // Qt says the same of a port locked by another program; the file's permissions tell.
+        const QByteArray path = QFile::encodeName(devicePath);
+        if (::access(path.constData(), F_OK) == 0 &&
+            ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) != 0)
+            return accessDeniedReason(deviceAccess(devicePath));
         return SerialPortTexts::tr("ほかのプログラムが使用中です");
     }
     if (error == QSerialPort::DeviceNotFoundError)

@@ -61,7 +61,8 @@ void applyDeviceContent(EditableState &state, const DeviceContent &content) {
         return;
     const int count = static_cast<int>(content.records.size());
     project.pageCount = static_cast<Value>(count);
-    for (int page = 1; page <= kEditorPages; ++page)
+    // Pages above 9 (only a file brings them) would go on acting unseen: they go too.
+    for (int page = 1; page <= kLastPage; ++page)
         project.conditions.clearSlot(page);
     for (int j = 0; j < count; ++j) {
         const int page = count - j;

@@ -34,10 +34,10 @@ std::optional<std::size_t> expectedReplyLength(std::string_view replyHead);
 std::optional<DeviceContent> decodeReply(std::string_view reply);
 
 // The read-in's changes to the state. Life reply: life mode and the board; pages stay. Normal
-// reply: normal mode, page count N, pages 1..9 cleared (10..16 kept), the board, record j on
-// page N - j + 1, page 1 shown. Both make the board the restore point, with no step counted
-// from it, and leave whether it is held as it was. The content holds at most nine records, as
-// decodeReply gives it.
+// reply: the whole content is the device's: normal mode, page count N, every page 1..16
+// cleared, the board, record j on page N - j + 1, page 1 shown. Both make the board the restore
+// point, with no step counted from it, and leave whether it is held as it was. The content holds at
+// most nine records, as decodeReply gives it.
 void applyDeviceContent(EditableState &state, const DeviceContent &content);
 
 }  // namespace tavimo

@@ -25,4 +25,17 @@ double ClockRandomSource::next() {
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
 
+void SeededRandomSource::reseed() {
+    ++reseeds_;
+    state_ = seed_ ^ (reseeds_ * 0xd1b54a32d192ed03ULL);
+}
+
+double SeededRandomSource::next() {
+    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
+
 }  // namespace tavimo

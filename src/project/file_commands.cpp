@@ -1,33 +1,13 @@
 #include "project/file_commands.h"
 
-#include <QByteArray>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <string>
-#include <string_view>
 #include <utility>
 
-#include "project/file_access.h"
-#include "project/project_format.h"
-#include "project/read_error_text.h"
+#include "project/project_file.h"
 
 namespace tavimo {
 
 namespace {
-
-// The message of a failed Open or save: the file's name and the problem. Both are put in
-// at once, so that a name holding "%2" stays as it is.
-QString openFailure(const QString &name, const QString &problem) {
-    return FileCommands::tr("「%1」を開けませんでした：%2")
-        .arg(QFileInfo(name).fileName(), problem);
-}
-
-QString saveFailure(const QString &name, const QString &problem, bool existed) {
-    const QString kept =
-        existed ? FileCommands::tr("（元のファイルは変わっていません）") : QString();
-    return FileCommands::tr("「%1」に保存できませんでした：%2%3")
-        .arg(QFileInfo(name).fileName(), problem, kept);
-}
 
 // The name a save goes to: a name without a dot, saved as a project, gets the project suffix.
 QString savedName(const SaveChoice &choice) {
@@ -72,15 +52,10 @@ void FileCommands::openFileNamed(const QString &name) {
 
 // Reads the file whole; only a good file replaces the project.
 void FileCommands::open(const QString &name) {
-    const FileRead file = readBounded(name, kMaxProjectFileBytes);
-    if (!file.ok())
-        return fail(openFailure(name, file.problem));
-    const QByteArray &bytes = file.bytes;
-    ProjectReadResult result =
-        readProject(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!result.ok())
-        return fail(openFailure(name, readErrorText(result.error)));
-    document_.startOver(*result.project, name);
+    const ProjectFileRead file = loadProjectFile(name);
+    if (!file.project)
+        return fail(file.failure);
+    document_.startOver(*file.project, name);
     succeed();
 }
 
@@ -125,26 +100,8 @@ bool FileCommands::mayDiscardChanges() {
 
 // Writes the project to name; only a whole file makes name the project's file.
 bool FileCommands::write(const QString &name) {
-    const std::string bytes = writeProject(document_.project());
-    const bool existed = QFileInfo(name).isFile();
-    if (const QString problem = saveTargetProblem(name); !problem.isEmpty()) {
-        fail(saveFailure(name, problem, existed));
-        return false;
-    }
-
-    // The new text goes to a file beside the old one, which it replaces only when complete.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fail(saveFailure(name, saveOpenProblem(name), existed));
-        return false;
-    }
-    // The buffer is flushed and checked before the commit, since the commit alone would
-    // take a failed flush for success and put a cut-off file in place of the old one.
-    const auto size = qint64(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.flush() || !file.commit()) {
-        const QString problem =
-            tr("書き込みに失敗しました（ディスクの空きが足りない可能性があります）");
-        fail(saveFailure(name, problem, existed));
+    if (const QString failure = saveProjectFile(name, document_.project()); !failure.isEmpty()) {
+        fail(failure);
         return false;
     }
     document_.markSaved(name);

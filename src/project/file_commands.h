@@ -11,12 +11,10 @@
 
 #include "model/document.h"
 #include "project/file_dialog.h"
+#include "project/project_file.h"
 #include "project/save_prompt.h"
 
 namespace tavimo {
-
-// The largest file Open reads; a project file is a few kilobytes at most.
-inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
 
 // The project as the user knows it: its file's name without the folder, or "無題" while the
 // project has no file.

@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "app/translation.h"
+#include "language/translation.h"
 #include "window_fixture.h"
 
 using namespace tavimo;

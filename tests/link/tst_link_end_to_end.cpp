@@ -55,6 +55,20 @@ public:
         link_->startTransfer(project, 1);
         return waitForEnd();
     }
+    // Starts a transfer of the project, `total` units long, and stops it once `units` units
+    // are acknowledged.
+    void transferCancelledAfter(const Project &project, int units, int total) {
+        QObject stopper;
+        QObject::connect(
+            link_.get(), &DeviceLink::messageChanged, &stopper,
+            [this, units, total](const QString &text) {
+                if (text == transferProgressText(units, total))
+                    link_->cancel();
+            },
+            Qt::QueuedConnection);
+        link_->startTransfer(project, 1);
+        waitForEnd();
+    }
     // Reads in and applies the content to the state; the final message.
     QString readIn(EditableState &state) {
         content_.reset();
@@ -122,6 +136,22 @@ private slots:
         QCOMPARE(back.project.mode, sent.mode);
         QCOMPARE(boardText(back.project.board), glider);
         QCOMPARE(packedPages(back.project), mode == 1 ? QString() : pages);
+    }
+
+    // A transfer stopped halfway leaves the device holding half a message; the next transfer,
+    // started at once, waits until the device has dropped it, and arrives whole.
+    void transferRightAfterACancel() {
+        DeviceRig rig({"--delay", "20"});
+        QVERIFY(rig.started());
+        rig.transferCancelledAfter(projectFrom(topLeftBoard(), 0, "1:222222222:0"), 3, 12);
+        const QStringList other{"########", "#......#", "#......#", "#......#",
+                                "#......#", "#......#", "#......#", "########"};
+        const Project second = projectFrom(other, 0, "1:012012012:1 2:111000222:3");
+        QCOMPARE(rig.transfer(second), QString::fromUtf8(kTransferredText));
+        EditableState back;
+        QCOMPARE(rig.readIn(back), QString::fromUtf8(kReadNormalText));
+        QCOMPARE(boardText(back.project.board), other);
+        QCOMPARE(packedPages(back.project), QStringLiteral("1:012012012:1 2:111000222:3"));
     }
 
     void freshDeviceHoldsEmptyContent_data() {

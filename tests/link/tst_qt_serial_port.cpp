@@ -1,11 +1,7 @@
 // The serial port on the system's devices: why an open fails, in the user's words. The opens
-// are tried on real device nodes (pseudo-terminals) from another process: a refused one as an
-// ordinary user, since the superuser is refused nothing, and one of a port in use.
+// are tried on real device nodes (pseudo-terminals) from another process: one of a port in use
+// here, refused ones in tst_port_access.
 
-#include <sys/stat.h>
-
-#include <QFile>
-#include <QFileInfo>
 #include <QTest>
 
 #include "link/qt_serial_port.h"
@@ -32,28 +28,6 @@ private slots:
         QtSerialPort port;
         QCOMPARE(port.open(device), reason);
         QVERIFY(!port.isOpen());
-    }
-
-    // A real device node that an ordinary user may not open: a pseudo-terminal closed to all.
-    void deniedDeviceNamesItsGroup() {
-        device::PseudoTerminal terminal;
-        QCOMPARE(terminal.open(), std::string());
-        const QString path = QString::fromStdString(terminal.path());
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
-        const QString group = QFileInfo(path).group();
-        QVERIFY(!group.isEmpty());
-
-        const auto answer = runAsOrdinaryUser([&path] {
-            QtSerialPort port;
-            const QString reason = port.open(path);
-            return (reason + (port.isOpen() ? "|open" : "|closed")).toUtf8();
-        });
-        QVERIFY(answer.has_value());
-        const QString text = QString::fromUtf8(*answer);
-        QVERIFY2(text.startsWith(QStringLiteral("アクセスが許可されていません。")),
-                 qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("グループ「%1」").arg(group)), qPrintable(text));
-        QVERIFY2(text.endsWith("|closed"), qPrintable(text));
     }
 
     // A port that another program holds open: the editor says so, and does not open it too.

@@ -266,7 +266,6 @@ private slots:
 
     void applyNormalReply() {
         EditableState state = busyState();
-        const EditableState before = state;
         applyDeviceContent(state,
                            *decodeReply("0020000000000000000000000aaaa90"));  // pages 2, 1
         const Project &project = state.project;
@@ -274,16 +273,27 @@ private slots:
         QCOMPARE(project.pageCount, Value(2));
         QCOMPARE(state.pageShown, Value(1));
         QCOMPARE(pagesOf(project, 9), QStringLiteral("1:222222222:0 2:000000000:1"));
-        for (int page = 3; page <= kEditorPages; ++page) {
+        // Every other page is blank, the hidden pages 10..16 that a file brought included.
+        for (int page = 3; page <= kLastPage; ++page) {
             QCOMPARE(project.conditions.patterns[page], blankPattern());
             QCOMPARE(project.conditions.actions[page], Action::Nothing);
         }
-        for (int page = kEditorPages + 1; page <= kLastPage; ++page) {
-            QCOMPARE(project.conditions.patterns[page], before.project.conditions.patterns[page]);
-            QCOMPARE(project.conditions.actions[page], before.project.conditions.actions[page]);
-        }
         QCOMPARE(state.trialRun.restorePoint, project.board);
         QVERIFY(state.trialRun.restorePointHeld);
+    }
+
+    // A project from a file with page 12 in use, then a read-in: what was read is all there is.
+    // The transfer takes it again as it came, and nothing hidden stays behind to act.
+    void readInLeavesNoHiddenPage() {
+        EditableState state;
+        state.project = projectFrom(topLeftBoard(), 0, "1:222222222:0 12:111111111:2");
+        QVERIFY(buildTransfer(state.project).refused());
+        const std::string reply = "0010100000000000000aaaa90";
+        applyDeviceContent(state, *decodeReply(reply));
+        QCOMPARE(packedPages(state.project), kWorkedPage);
+        const TransferMessage again = buildTransfer(state.project);
+        QVERIFY(!again.refused());
+        QCOMPARE(readInReply(*receiveTransfer(again.units)), reply);
     }
 
     void applyEmptyReply() {

@@ -16,8 +16,9 @@ import time
 ID = "org.tavimo.editer"
 PACKAGE = "tavimo-editor"
 LICENCE = pathlib.Path(__file__).resolve().parents[2] / "LICENSE"
-PROGRAMS = ["bin/tavimo-editor", "bin/tavimo-device"]
+PROGRAMS = ["bin/tavimo-editor", "bin/tavimo-device", "bin/tavimo"]
 GZIPPED = ["share/man/man1/tavimo-editor.1.gz", "share/man/man1/tavimo-device.1.gz",
+           "share/man/man1/tavimo.1.gz",
            f"share/doc/{PACKAGE}/changelog.gz"]
 EXPECTED = PROGRAMS + GZIPPED + [
     "share/tavimo-editor/0.bmp",

@@ -69,8 +69,12 @@ inline std::optional<QByteArray> runInChildProcess(const std::function<QByteArra
 }
 
 // The answer of operation, run in a child process as an ordinary user; nullopt (with a warning
-// saying why) when the child could not become one or did not finish.
-inline std::optional<QByteArray> runAsOrdinaryUser(const std::function<QByteArray()> &operation) {
+// saying why) when the child could not become one or did not finish. When the tests run as
+// root, the child is "nobody", in primaryGroup when one is given (instead of nobody's own): a
+// process of a login that began before the user joined a group, say. Otherwise the child runs
+// as the test's own user, in its own groups.
+inline std::optional<QByteArray> runAsOrdinaryUser(const std::function<QByteArray()> &operation,
+                                                   std::optional<gid_t> primaryGroup = {}) {
     uid_t uid = ::geteuid();
     gid_t gid = ::getegid();
     if (uid == 0) {
@@ -80,7 +84,7 @@ inline std::optional<QByteArray> runAsOrdinaryUser(const std::function<QByteArra
             return std::nullopt;
         }
         uid = nobody->pw_uid;
-        gid = nobody->pw_gid;
+        gid = primaryGroup.value_or(nobody->pw_gid);
     }
     return runInChildProcess(operation, [uid, gid] {
         // Groups first, then the user: once the user is given up, the rest can no longer be.

@@ -11,6 +11,7 @@ inline LinkLimits shortLinkLimits() {
     limits.passMs = 20;
     limits.maxPasses = 3;
     limits.replyLimitMs = 300;
+    limits.quietAfterCancelMs = 150;
     return limits;
 }
 

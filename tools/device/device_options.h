@@ -23,7 +23,10 @@ struct Options {
     bool garbage = false;  // send garbage instead of a reply
     bool stale = false;    // put an unasked-for reply on the line at start
     FinalAck finalAck = FinalAck::Apart;
-    int closeAfter = -1;  // close the line after this many received characters (-1: never)
+    int closeAfter = -1;       // close the line after this many received characters (-1: never)
+    int devices = 1;           // serve this many lines at once, each a device of its own
+    bool differBoard = false;  // a read-in reply shows the top-left lamp the other way
+    std::vector<int> differRecords;  // ... and these records (from 1) with another first cell
     bool help = false;
 };
 
@@ -33,6 +36,11 @@ inline constexpr int kSplitPauseMs = 120;
 // The options of the arguments (without the program name); nullopt with error set when they are
 // not understood.
 std::optional<Options> parseOptions(const std::vector<std::string> &args, std::string &error);
+
+// The read-in reply as a device that misremembers says it: with the top-left lamp flipped
+// (differBoard) and the records given (from 1) with their first pattern cell changed. Records
+// the reply does not hold are left alone.
+std::string alteredReply(const std::string &reply, const Options &options);
 
 // The --help text.
 std::string usageText();

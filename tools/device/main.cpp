@@ -6,11 +6,13 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,7 +61,8 @@ std::string garbageLike(const std::string &reply) {
 std::string shaped(const Answer &answer, const Options &options) {
     if (answer.kind != Answer::Kind::Reply)
         return answer.text;
-    std::string text = options.garbage ? garbageLike(answer.text) : answer.text;
+    const std::string reply = alteredReply(answer.text, options);
+    std::string text = options.garbage ? garbageLike(reply) : reply;
     if (options.cut >= 0 && static_cast<std::size_t>(options.cut) < text.size())
         text.resize(static_cast<std::size_t>(options.cut));
     return text;
@@ -67,14 +70,15 @@ std::string shaped(const Answer &answer, const Options &options) {
 
 // Waits until the time given, to the microsecond, cut short by a stop request. A sleep wakes
 // some tens of microseconds late, more than a wire's timing allows, so the wait sleeps until
-// shortly before and spends the last moment watching the clock.
+// shortly before and spends the last moment watching the clock. While it watches, it lets other
+// threads run: with several devices (--devices), all of them watch at the same moments.
 void sleepUntil(WirePace::Clock::time_point when) {
     constexpr auto kWatchedLast = std::chrono::microseconds(150);
     while (!stopRequested && WirePace::Clock::now() < when - kWatchedLast)
         std::this_thread::sleep_until(
             std::min(when - kWatchedLast, WirePace::Clock::now() + milliseconds(10)));
-    while (!stopRequested && WirePace::Clock::now() < when) {
-    }
+    while (!stopRequested && WirePace::Clock::now() < when)
+        std::this_thread::yield();
 }
 
 // Writes the text in one write; paced, once its last character would have crossed the line.
@@ -139,17 +143,9 @@ void answer(int fd, std::vector<Answer> answers, const Options &options, WirePac
 // A life game reply with every lamp on: what a device answered some time ago.
 constexpr const char *kStaleReply = "0ffffffffffffffffff";
 
-int run(const Options &options) {
-    PseudoTerminal terminal;
-    if (const std::string error = terminal.open(); !error.empty()) {
-        std::cerr << "tavimo-device: " << error << '\n';
-        return 1;
-    }
-    if (options.paced)  // wake on time: the pace is kept to the microsecond
-        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-    if (options.stale && write(terminal.fd(), kStaleReply, std::strlen(kStaleReply)) < 0)
-        std::cerr << "tavimo-device: cannot send\n";
-    std::cout << terminal.path() << std::endl;
+// Plays one device on the terminal until asked to stop or, with --close-after, until enough
+// has been received.
+int serve(const PseudoTerminal &terminal, const Options &options) {
     DeviceSession session;
     WirePace wire;
     long received = 0;
@@ -188,6 +184,36 @@ int run(const Options &options) {
     if (closing())
         std::cerr << "tavimo-device: closing the line after " << received << " characters\n";
     return 0;
+}
+
+// Opens the lines, prints their paths, then serves each: one in this thread, several in a
+// thread each, so that a paced device never waits for another.
+int run(const Options &options) {
+    std::vector<std::unique_ptr<PseudoTerminal>> terminals;
+    for (int i = 0; i < options.devices; ++i) {
+        terminals.push_back(std::make_unique<PseudoTerminal>());
+        if (const std::string error = terminals.back()->open(); !error.empty()) {
+            std::cerr << "tavimo-device: " << error << '\n';
+            return 1;
+        }
+    }
+    if (options.paced)  // wake on time: the pace is kept to the microsecond (threads inherit it)
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    for (const auto &terminal : terminals) {
+        if (options.stale && write(terminal->fd(), kStaleReply, std::strlen(kStaleReply)) < 0)
+            std::cerr << "tavimo-device: cannot send\n";
+        std::cout << terminal->path() << '\n';
+    }
+    std::cout << std::flush;
+    if (terminals.size() == 1)
+        return serve(*terminals.front(), options);
+    std::vector<int> results(terminals.size(), 0);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < terminals.size(); ++i)
+        threads.emplace_back([&, i] { results[i] = serve(*terminals[i], options); });
+    for (std::thread &thread : threads)
+        thread.join();
+    return *std::max_element(results.begin(), results.end());
 }
 
 }  // namespace

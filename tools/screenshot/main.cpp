@@ -12,9 +12,9 @@
 
 #include "app/main_window.h"
 #include "app/system_services.h"
-#include "app/translation.h"
 #include "controls/cell_pictures.h"
 #include "controls/look.h"
+#include "language/translation.h"
 
 namespace {
 

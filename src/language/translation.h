@@ -1,6 +1,7 @@
 #pragma once
-// The language of the window. The texts as designed are Japanese, and Japanese is what every
-// locale gets, but English: under an English locale the editor's English translation is used.
+// The language of the editor and of the command line. The texts as designed are Japanese, and
+// Japanese is what every locale gets, but English: under an English locale the English
+// translation is used.
 
 class QCoreApplication;
 
