@@ -1,7 +1,7 @@
 #include "app/system_services.h"
 
-#include "project/qt_file_dialog.h"
-#include "project/qt_save_prompt.h"
+#include "app/qt_file_dialog.h"
+#include "app/qt_save_prompt.h"
 
 namespace tavimo {
 

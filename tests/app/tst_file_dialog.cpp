@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "project/qt_file_dialog.h"
+#include "app/qt_file_dialog.h"
 #include "support/message_box.h"
 
 using namespace tavimo;

@@ -1,4 +1,4 @@
-#include "project/qt_file_dialog.h"
+#include "app/qt_file_dialog.h"
 
 #include <QApplication>
 #include <QFileInfo>

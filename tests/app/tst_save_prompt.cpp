@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "project/qt_save_prompt.h"
+#include "app/qt_save_prompt.h"
 #include "support/message_box.h"
 
 using namespace tavimo;

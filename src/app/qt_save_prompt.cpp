@@ -1,4 +1,4 @@
-#include "project/qt_save_prompt.h"
+#include "app/qt_save_prompt.h"
 
 #include <QApplication>
 #include <QMessageBox>
