@@ -1043,16 +1043,24 @@
         <translation>S&amp;top Talking to the Device</translation>
     </message>
     <message>
-        <source>使用中のポート</source>
-        <translation>Port in use</translation>
+        <source>転送後に確かめる(&amp;V)</source>
+        <translation>&amp;Verify After Transfer</translation>
     </message>
     <message>
-        <source>COM%1 （なし）</source>
-        <translation>COM%1 (none)</translation>
+        <source>転送のあと機器から読み出し、送った内容と同じか確かめます。プロジェクトは変わりません。</source>
+        <translation>After a transfer, reads the device back and checks that it holds what was sent. The project is not changed.</translation>
     </message>
     <message>
-        <source>COM%1 · %2</source>
-        <translation>COM%1 · %2</translation>
+        <source>機器と通信しています。通信を中止して閉じますか？</source>
+        <translation>The editor is talking to the device. Stop and close?</translation>
+    </message>
+    <message>
+        <source>通信を中止して閉じる</source>
+        <translation>Stop and Close</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1175,49 @@
     <message>
         <source>通常モードに切り替え</source>
         <translation>Normal mode</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::PortMenu</name>
+    <message>
+        <source>パスを指定(&amp;P)…</source>
+        <translation>Device &amp;Path…</translation>
+    </message>
+    <message>
+        <source>入力したパス</source>
+        <translation>A path typed in</translation>
+    </message>
+    <message>
+        <source>使用中のポート</source>
+        <translation>Port in use</translation>
+    </message>
+    <message>
+        <source>パスを指定</source>
+        <translation>Device Path</translation>
+    </message>
+    <message>
+        <source>シリアルポートのデバイスのパス（/dev/ttyUSB0 など）：</source>
+        <translation>Path of the serial device (such as /dev/ttyUSB0):</translation>
+    </message>
+    <message>
+        <source>%1。つなぐか、「ポート番号」で選び直してください。</source>
+        <translation>%1. Plug it in, or choose another port in “Port”.</translation>
+    </message>
+    <message>
+        <source>COM%1 （なし）</source>
+        <translation>COM%1 (none)</translation>
+    </message>
+    <message>
+        <source>COM%1 · %2</source>
+        <translation>COM%1 · %2</translation>
+    </message>
+    <message>
+        <source>選んだ機器は COM%1 から COM%2 に移りました</source>
+        <translation>The chosen device has moved from COM%1 to COM%2</translation>
+    </message>
+    <message>
+        <source>選んだ機器（%1）がつながっていません</source>
+        <translation>The chosen device (%1) is not plugged in</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,10 @@ namespace tavimo {
 namespace {
 
 const QString kPortKey = QStringLiteral("link/portNumber");
+const QString kDeviceKey = QStringLiteral("link/device");
+const QString kTypedPathKey = QStringLiteral("link/typedPath");
+const QString kUsesTypedPathKey = QStringLiteral("link/usesTypedPath");
+const QString kChecksTransferKey = QStringLiteral("link/checkTransfer");
 const QString kFolderKey = QStringLiteral("files/lastFolder");
 const QString kRecentKey = QStringLiteral("files/recent");
 const QString kLeftKey = QStringLiteral("window/left");
@@ -31,6 +35,38 @@ int Preferences::portNumber() const {
 
 void Preferences::setPortNumber(int portNumber) {
     store_->setValue(kPortKey, portNumber);
+}
+
+std::optional<PortIdentity> Preferences::portDevice() const {
+    return identityFromText(store_->value(kDeviceKey).toString());
+}
+
+void Preferences::setPortDevice(const std::optional<PortIdentity> &device) {
+    store_->setValue(kDeviceKey, device ? identityText(*device) : QString());
+}
+
+QString Preferences::typedPath() const {
+    return store_->value(kTypedPathKey).toString().trimmed();
+}
+
+void Preferences::setTypedPath(const QString &path) {
+    store_->setValue(kTypedPathKey, path);
+}
+
+bool Preferences::usesTypedPath() const {
+    return !typedPath().isEmpty() && store_->value(kUsesTypedPathKey).toString() == "true";
+}
+
+void Preferences::setUsesTypedPath(bool uses) {
+    store_->setValue(kUsesTypedPathKey, uses);
+}
+
+bool Preferences::checksTransfer() const {
+    return store_->value(kChecksTransferKey).toString() == "true";
+}
+
+void Preferences::setChecksTransfer(bool checks) {
+    store_->setValue(kChecksTransferKey, checks);
 }
 
 QString Preferences::lastFolder() const {
