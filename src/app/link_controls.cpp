@@ -13,6 +13,14 @@
 
 namespace tavimo {
 
+namespace {
+
+// The progress of a transfer comes with every unit, some three hundred a second; it is shown at
+// most once per frame of a 60 Hz screen, which looks the same and draws a tenth as often.
+constexpr int kProgressFrameMs = 16;
+
+}  // namespace
+
 LinkControls::LinkControls(Document &document, DeviceLink &link, QPushButton *transferButton,
                            QPushButton *readInButton, QMainWindow &window, Preferences &preferences,
                            MessageLine showMessage)
@@ -26,8 +34,10 @@ LinkControls::LinkControls(Document &document, DeviceLink &link, QPushButton *tr
     connect(transferButton_, &QPushButton::clicked, this, &LinkControls::transfer);
     connect(readInButton_, &QPushButton::clicked, this, &LinkControls::readIn);
     connect(&link_, &DeviceLink::busyChanged, this, &LinkControls::showBusy);
-    connect(&link_, &DeviceLink::messageChanged, this,
-            [this](const QString &text) { showMessage_(text); });
+    connect(&link_, &DeviceLink::messageChanged, this, &LinkControls::showLinkMessage);
+    progressFrame_.setSingleShot(true);
+    progressFrame_.setInterval(kProgressFrameMs);
+    connect(&progressFrame_, &QTimer::timeout, this, &LinkControls::showPendingProgress);
     connect(&link_, &DeviceLink::contentRead, this, &LinkControls::takeContent);
     buildMenu(window.menuBar()->addMenu(QString()), window, preferences);
     retranslate();
@@ -109,6 +119,29 @@ void LinkControls::readIn() {
 void LinkControls::takeContent(const DeviceContent &content) {
     document_.edit(tr("データ読み込み"),
                    [&content](EditableState &state) { applyDeviceContent(state, content); });
+}
+
+// What the link says while it talks to the device is progress: the first is shown at once, the
+// rest at the end of each frame, the latest only. Any other text (the line emptied as an
+// operation begins, the wait after a cancel, the outcome) is shown at once, and what progress
+// was pending is dropped.
+void LinkControls::showLinkMessage(const QString &text) {
+    if (link_.state() == LinkState::Working && !text.isEmpty()) {
+        pendingProgress_ = text;
+        if (!progressFrame_.isActive())
+            showPendingProgress();
+        return;
+    }
+    progressFrame_.stop();
+    pendingProgress_.clear();
+    showMessage_(text);
+}
+
+void LinkControls::showPendingProgress() {
+    if (pendingProgress_.isEmpty())
+        return;
+    showMessage_(std::exchange(pendingProgress_, QString()));
+    progressFrame_.start();
 }
 
 // While the device is being talked to (or an operation waits for the quiet after a cancel),

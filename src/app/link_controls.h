@@ -10,11 +10,12 @@
 //                 then, so Escape is left to the rest of the window otherwise. After a cancel
 //                 the link keeps the line quiet for a while: an operation started then waits,
 //                 and the link says so in the message line
-//   message line  the operation's progress and outcome
+//   message line  the operation's progress (at most once a frame of the screen) and outcome
 //   read-in       the content read becomes one undo step
 //   closing       while an operation runs, asks whether to stop it
 
 #include <QObject>
+#include <QTimer>
 #include <functional>
 
 #include "app/preferences.h"
@@ -55,6 +56,8 @@ private:
     void transfer();
     void readIn();
     void takeContent(const DeviceContent &content);
+    void showLinkMessage(const QString &text);
+    void showPendingProgress();
     void showBusy(bool busy);
 
     Document &document_;
@@ -69,6 +72,8 @@ private:
     QAction *readInItem_ = nullptr;
     QAction *cancelAction_ = nullptr;
     QAction *checkAction_ = nullptr;
+    QTimer progressFrame_;     // runs for a frame after a progress text is shown
+    QString pendingProgress_;  // the latest progress, to be shown when the frame ends
 };
 
 }  // namespace tavimo

@@ -13,6 +13,14 @@ const QString kDeviceKey = QStringLiteral("link/device");
 const QString kTypedPathKey = QStringLiteral("link/typedPath");
 const QString kUsesTypedPathKey = QStringLiteral("link/usesTypedPath");
 const QString kChecksTransferKey = QStringLiteral("link/checkTransfer");
+
+// Stores the value unless the store holds it already (as the settings file writes it): a change
+// makes the file be written out, which the port taken up at start would otherwise cause at every
+// start.
+void keep(QSettings &store, const QString &key, const QString &value) {
+    if (store.value(key).toString() != value)
+        store.setValue(key, value);
+}
 const QString kFolderKey = QStringLiteral("files/lastFolder");
 const QString kRecentKey = QStringLiteral("files/recent");
 const QString kLeftKey = QStringLiteral("window/left");
@@ -34,7 +42,7 @@ int Preferences::portNumber() const {
 }
 
 void Preferences::setPortNumber(int portNumber) {
-    store_->setValue(kPortKey, portNumber);
+    keep(*store_, kPortKey, QString::number(portNumber));
 }
 
 std::optional<PortIdentity> Preferences::portDevice() const {
@@ -42,7 +50,7 @@ std::optional<PortIdentity> Preferences::portDevice() const {
 }
 
 void Preferences::setPortDevice(const std::optional<PortIdentity> &device) {
-    store_->setValue(kDeviceKey, device ? identityText(*device) : QString());
+    keep(*store_, kDeviceKey, device ? identityText(*device) : QString());
 }
 
 QString Preferences::typedPath() const {
@@ -50,7 +58,7 @@ QString Preferences::typedPath() const {
 }
 
 void Preferences::setTypedPath(const QString &path) {
-    store_->setValue(kTypedPathKey, path);
+    keep(*store_, kTypedPathKey, path);
 }
 
 bool Preferences::usesTypedPath() const {
@@ -58,7 +66,7 @@ bool Preferences::usesTypedPath() const {
 }
 
 void Preferences::setUsesTypedPath(bool uses) {
-    store_->setValue(kUsesTypedPathKey, uses);
+    keep(*store_, kUsesTypedPathKey, uses ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 bool Preferences::checksTransfer() const {
@@ -66,7 +74,7 @@ bool Preferences::checksTransfer() const {
 }
 
 void Preferences::setChecksTransfer(bool checks) {
-    store_->setValue(kChecksTransferKey, checks);
+    keep(*store_, kChecksTransferKey, checks ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString Preferences::lastFolder() const {

@@ -37,6 +37,7 @@ private slots:
     void nonsenseGivesTheDefaults_data();
     void nonsenseGivesTheDefaults();
     void windowFindsWhatItWasLeftWith();
+    void startingRewritesNoSettings();
     void goneRecentFileIsTakenOff();
     void fileGivenAtStartOpensAsOpenDoes();
     void aboutNamesVersionQtAndLicence();
@@ -126,6 +127,32 @@ void TestPreferences::windowFindsWhatItWasLeftWith() {
     QCOMPARE(f.dialog->startFolder, files.path());
     QCOMPARE(recentItems(f), QStringList{saved});
     QCOMPARE(f.window->pos(), QPoint(140, 90));
+}
+
+// A window that takes up what it was left with writes no settings file as it starts: the file is
+// written out with a sync to disk, which would cost every start.
+void TestPreferences::startingRewritesNoSettings() {
+    auto settings = std::make_shared<QTemporaryDir>();
+    {
+        WindowFixture f({}, nullptr, settings);
+        f.trigger("com(5)");
+        f.trigger("checkTransfer");
+        QVERIFY(f.window->close());
+    }
+    const QString file = settings->filePath("settings.ini");
+    const auto written = [&file] {
+        return QFileInfo(file).fileTime(QFileDevice::FileModificationTime);
+    };
+    const QDateTime before = written();
+    QVERIFY(before.isValid());
+    QTest::qWait(20);  // a file written now would show a later time
+    {
+        WindowFixture f({}, nullptr, settings);
+        QVERIFY(f.control<QAction>("com(5)")->isChecked());
+        QVERIFY(f.control<QAction>("checkTransfer")->isChecked());
+        QTest::qWait(100);  // settings are written out from the event loop
+    }
+    QCOMPARE(written(), before);
 }
 
 void TestPreferences::goneRecentFileIsTakenOff() {
