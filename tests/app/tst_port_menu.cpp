@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -108,6 +109,7 @@ private slots:
     void portKnownByItsPathAloneStaysANumber();
     void listIsReadWhileTheMenuIsOpenOnly();
     void typedPathReachesAPseudoTerminal();
+    void wordsFollowTheLanguage();
 };
 
 void TestPortMenu::replugMovesTheCheckMarkWithTheDevice_data() {
@@ -270,6 +272,35 @@ void TestPortMenu::typedPathReachesAPseudoTerminal() {
     f.trigger("com(3)");  // back to a number; the path stays on offer
     QVERIFY(!f.control<QAction>("typedPath")->isChecked());
     QVERIFY(f.control<QAction>("typedPath")->isVisible());
+}
+
+// The port menu words itself anew when the application's language changes, the note and the
+// port in use included.
+void TestPortMenu::wordsFollowTheLanguage() {
+    auto settings = std::make_shared<QTemporaryDir>();
+    {
+        PortWindow w({adapterA("/dev/ttyUSB0"), adapterB("/dev/ttyUSB1")}, settings);
+        w.item("com(2)")->trigger();
+    }
+    PortWindow w({adapterB("/dev/ttyUSB0")}, settings);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/tavimo_en.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    QTRY_COMPARE(w.menu()->title(), QStringLiteral("&Port"));
+    QCOMPARE(w.item("askPath")->text(), QStringLiteral("Device &Path…"));
+    QCOMPARE(w.item("checkTransfer")->text(), QStringLiteral("&Verify After Transfer"));
+    QCOMPARE(w.note(), QStringLiteral("The chosen device has moved from COM2 to COM1"));
+    QCOMPARE(w.item("com(2)")->text(), QStringLiteral("COM2    (none)"));
+    *w.ports = {};
+    QCOMPARE(w.transfer(), QString());
+    QCOMPARE(w.portInUse(), QStringLiteral("COM1 (none)"));
+
+    QVERIFY(QCoreApplication::removeTranslator(&english));
+    QTRY_COMPARE(w.menu()->title(), QStringLiteral("ポート番号(&P)"));
+    QCOMPARE(w.item("askPath")->text(), QStringLiteral("パスを指定(&P)…"));
+    QCOMPARE(w.note(),
+             QStringLiteral(
+                 "選んだ機器（usb-Silicon_Labs_CP2102_0001-if00-port0）がつながっていません"));
 }
 
 QTEST_MAIN(TestPortMenu)
