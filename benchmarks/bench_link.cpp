@@ -27,12 +27,12 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -51,6 +51,13 @@ constexpr int kRuns = 30;
 constexpr int kUnits = 36;
 constexpr double kWireMs = kUnits * 3 * 10 * 1000.0 / 9600;  // 112.5 ms
 
+// Microseconds on the system's monotonic clock.
+double nowUs() {
+    return std::chrono::duration<double, std::micro>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // The system's serial port, timing what passes through it. Its write hands the bytes to the
 // system before it returns, so the time after it is when they left.
 class TimedPort final : public SerialPort {
@@ -65,7 +72,6 @@ public:
             emit readyRead();
         });
         connect(&port_, &SerialPort::errorOccurred, this, &SerialPort::errorOccurred);
-        clock_.start();
     }
     QString open(const QString &devicePath) override {
         const double start = now();
@@ -93,8 +99,11 @@ public:
     }
     void discardInput() override { port_.discardInput(); }
     void close() override {
-        if (firstUnitAt_ >= 0 && lastAckAt_ >= 0)
+        if (firstUnitAt_ >= 0 && lastAckAt_ >= 0) {
             exchangesMs.push_back((lastAckAt_ - firstUnitAt_) / 1000.0);
+            firstUnitsAtUs.push_back(firstUnitAt_);
+            lastAcksAtUs.push_back(lastAckAt_);
+        }
         ackAt_ = unitAt_ = lastAckAt_ = -1;
         const double start = now();
         port_.close();
@@ -103,12 +112,12 @@ public:
     bool isOpen() const override { return port_.isOpen(); }
 
     std::vector<double> reactionsUs, roundTripsUs, opensUs, closesUs, exchangesMs;
+    std::vector<double> firstUnitsAtUs, lastAcksAtUs;  // of each transfer, on nowUs()'s clock
 
 private:
-    double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1000.0; }
+    static double now() { return nowUs(); }
 
     QtSerialPort port_;
-    QElapsedTimer clock_;
     double ackAt_ = -1;      // the acknowledgement announced last, not yet answered
     double lastAckAt_ = -1;  // the last acknowledgement read
     double unitAt_ = -1;
@@ -151,16 +160,15 @@ void writeNineConditions(EditableState &state) {
 // acknowledgement; close. Times in milliseconds.
 struct BlockingRun {
     double totalMs = 0;
-    double openMs = 0;
+    double startMs = 0;  // to the first unit handed to the system
     double exchangeMs = 0;
+    double endMs = 0;  // from the last acknowledgement
     std::vector<double> roundTripsUs;
 };
 
 std::optional<BlockingRun> blockingTransfer(const QString &path,
                                             const std::vector<std::string> &units) {
-    QElapsedTimer clock;
-    clock.start();
-    const auto ms = [&clock] { return static_cast<double>(clock.nsecsElapsed()) / 1e6; };
+    const double begun = nowUs();
     BlockingRun run;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -174,24 +182,28 @@ std::optional<BlockingRun> blockingTransfer(const QString &path,
     line.c_cc[VTIME] = 0;
     ::tcsetattr(fd, TCSANOW, &line);
     ::tcflush(fd, TCIFLUSH);
-    run.openMs = ms();
-    const double first = run.openMs;
-    double last = first;
+    double first = -1;
+    double last = -1;
     for (const std::string &unit : units) {
         if (::write(fd, unit.data(), unit.size()) != static_cast<ssize_t>(unit.size()))
             break;
-        const double sent = ms();
+        const double sent = nowUs();
+        if (first < 0)
+            first = sent;
         char ack = 0;
         if (::read(fd, &ack, 1) != 1)
             break;
-        last = ms();
-        run.roundTripsUs.push_back((last - sent) * 1000);
+        last = nowUs();
+        run.roundTripsUs.push_back(last - sent);
     }
     ::close(fd);
-    run.totalMs = ms();
-    run.exchangeMs = last - first;
+    const double ended = nowUs();
     if (run.roundTripsUs.size() != units.size())
         return std::nullopt;
+    run.totalMs = (ended - begun) / 1000;
+    run.startMs = (first - begun) / 1000;
+    run.exchangeMs = (last - first) / 1000;
+    run.endMs = (ended - last) / 1000;
     return run;
 }
 
@@ -199,7 +211,10 @@ std::optional<BlockingRun> blockingTransfer(const QString &path,
 struct Measured {
     std::vector<double> transfersMs;
     std::vector<double> reactionsUs, roundTripsUs, opensUs, closesUs, exchangesMs;
-    std::vector<double> blockingMs, blockingOpensMs, blockingExchangesMs, blockingRoundTripsUs;
+    std::vector<double> startsUs,
+        endsUs;  // click to the first unit, last acknowledgement to message
+    std::vector<double> blockingMs, blockingStartsUs, blockingExchangesMs, blockingEndsUs,
+        blockingRoundTripsUs;
     std::vector<double> ratios, exchangeRatios;  // window over blocking program, run by run
     std::vector<double> processorUs, blockingProcessorUs;
 };
@@ -236,11 +251,11 @@ std::optional<Measured> measureTransfers(const QStringList &deviceOptions) {
     window.document().edit(QStringLiteral("nine"), writeNineConditions);
     const std::vector<std::string> units = buildTransfer(window.document().project()).units;
 
-    QElapsedTimer clock;
-    qint64 endedAt = 0;
+    double clickedAt = 0;
+    double endedAt = 0;
     QString last;
     QObject::connect(link, &DeviceLink::messageChanged, &window, [&](const QString &text) {
-        endedAt = clock.nsecsElapsed();
+        endedAt = nowUs();
         last = text;
     });
     auto *transfer = window.findChild<QAbstractButton *>("Command15");
@@ -253,13 +268,16 @@ std::optional<Measured> measureTransfers(const QStringList &deviceOptions) {
         });
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         const double spentBefore = processorUs();
-        clock.start();
+        clickedAt = nowUs();
         transfer->click();
         loop.exec();
         measured.processorUs.push_back(processorUs() - spentBefore);
-        if (link->isBusy() || last != QString::fromUtf8(kTransferredText))
+        if (link->isBusy() || last != QString::fromUtf8(kTransferredText) ||
+            port->firstUnitsAtUs.empty())
             return std::nullopt;
-        return static_cast<double>(endedAt) / 1e6;
+        measured.startsUs.push_back(port->firstUnitsAtUs.back() - clickedAt);
+        measured.endsUs.push_back(endedAt - port->lastAcksAtUs.back());
+        return (endedAt - clickedAt) / 1000;
     };
     const auto transferByProgram = [&] {
         const double spentBefore = processorUs();
@@ -284,8 +302,9 @@ std::optional<Measured> measureTransfers(const QStringList &deviceOptions) {
             return std::nullopt;
         measured.transfersMs.push_back(*byWindow);
         measured.blockingMs.push_back(blocking->totalMs);
-        measured.blockingOpensMs.push_back(blocking->openMs);
+        measured.blockingStartsUs.push_back(blocking->startMs * 1000);
         measured.blockingExchangesMs.push_back(blocking->exchangeMs);
+        measured.blockingEndsUs.push_back(blocking->endMs * 1000);
         measured.blockingRoundTripsUs.insert(measured.blockingRoundTripsUs.end(),
                                              blocking->roundTripsUs.begin(),
                                              blocking->roundTripsUs.end());
@@ -306,7 +325,7 @@ std::optional<Measured> measureTransfers(const QStringList &deviceOptions) {
 
 void printRange(const char *name, const std::vector<double> &values, const char *unit,
                 const char *format = "%.1f") {
-    std::printf("  %-34s median ", name);
+    std::printf("  %-38s median ", name);
     std::printf(format, median(values));
     std::printf(" %s (", unit);
     std::printf(format, smallest(values));
@@ -335,17 +354,17 @@ void BenchLink::transferAgainstABlockingProgram() {
     printRange("window, click to message", m->transfersMs, "ms");
     printRange("blocking program, open to close", m->blockingMs, "ms");
     printRange("window / blocking, run by run", m->ratios, "", "%.4f");
-    std::printf("  %-34s %.3f x wire / %.3f x wire\n", "medians against the wire",
+    std::printf("  %-38s %.3f x wire / %.3f x wire\n", "medians against the wire",
                 median(m->transfersMs) / kWireMs, median(m->blockingMs) / kWireMs);
     printRange("exchange, window", m->exchangesMs, "ms");
     printRange("exchange, blocking program", m->blockingExchangesMs, "ms");
     printRange("exchange window / blocking", m->exchangeRatios, "", "%.4f");
-    printRange("opening, window", m->opensUs, "us", "%.0f");
-    std::vector<double> blockingOpensUs;
-    for (double each : m->blockingOpensMs)
-        blockingOpensUs.push_back(each * 1000);
-    printRange("opening, blocking program", blockingOpensUs, "us", "%.0f");
-    printRange("closing, window", m->closesUs, "us", "%.0f");
+    printRange("start, window (click to first unit)", m->startsUs, "us", "%.0f");
+    printRange("start, blocking program", m->blockingStartsUs, "us", "%.0f");
+    printRange("  of which the window's opening", m->opensUs, "us", "%.0f");
+    printRange("end, window (last ack to message)", m->endsUs, "us", "%.0f");
+    printRange("end, blocking program", m->blockingEndsUs, "us", "%.0f");
+    printRange("  of which the window's closing", m->closesUs, "us", "%.0f");
     printRange("round trip, window", m->roundTripsUs, "us", "%.0f");
     printRange("round trip, blocking program", m->blockingRoundTripsUs, "us", "%.0f");
     printRange("reaction, window", m->reactionsUs, "us");

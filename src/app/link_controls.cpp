@@ -36,7 +36,6 @@ LinkControls::LinkControls(Document &document, DeviceLink &link, QPushButton *tr
     connect(&link_, &DeviceLink::busyChanged, this, &LinkControls::showBusy);
     connect(&link_, &DeviceLink::messageChanged, this, &LinkControls::showLinkMessage);
     progressFrame_.setSingleShot(true);
-    progressFrame_.setInterval(kProgressFrameMs);
     connect(&progressFrame_, &QTimer::timeout, this, &LinkControls::showPendingProgress);
     connect(&link_, &DeviceLink::contentRead, this, &LinkControls::takeContent);
     buildMenu(window.menuBar()->addMenu(QString()), window, preferences);
@@ -121,27 +120,27 @@ void LinkControls::takeContent(const DeviceContent &content) {
                    [&content](EditableState &state) { applyDeviceContent(state, content); });
 }
 
-// What the link says while it talks to the device is progress: the first is shown at once, the
-// rest at the end of each frame, the latest only. Any other text (the line emptied as an
-// operation begins, the wait after a cancel, the outcome) is shown at once, and what progress
-// was pending is dropped.
+// What the link says while it talks to the device (the line emptied, then the progress) is shown
+// at the next turn of the event loop, once the operation has begun and its first unit or request
+// has gone out, and then at most once a frame, the latest only. What it says otherwise (the wait
+// after a cancel, the outcome) is shown at once, and what was pending is dropped.
 void LinkControls::showLinkMessage(const QString &text) {
-    if (link_.state() == LinkState::Working && !text.isEmpty()) {
+    if (link_.state() == LinkState::Working) {
         pendingProgress_ = text;
         if (!progressFrame_.isActive())
-            showPendingProgress();
+            progressFrame_.start(0);
         return;
     }
     progressFrame_.stop();
-    pendingProgress_.clear();
+    pendingProgress_.reset();
     showMessage_(text);
 }
 
 void LinkControls::showPendingProgress() {
-    if (pendingProgress_.isEmpty())
+    if (!pendingProgress_)
         return;
-    showMessage_(std::exchange(pendingProgress_, QString()));
-    progressFrame_.start();
+    showMessage_(*std::exchange(pendingProgress_, std::nullopt));
+    progressFrame_.start(kProgressFrameMs);
 }
 
 // While the device is being talked to (or an operation waits for the quiet after a cancel),

@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "app/preferences.h"
 #include "link/device_link.h"
@@ -72,8 +73,8 @@ private:
     QAction *readInItem_ = nullptr;
     QAction *cancelAction_ = nullptr;
     QAction *checkAction_ = nullptr;
-    QTimer progressFrame_;     // runs for a frame after a progress text is shown
-    QString pendingProgress_;  // the latest progress, to be shown when the frame ends
+    QTimer progressFrame_;                    // runs until the next progress may be shown
+    std::optional<QString> pendingProgress_;  // the latest progress, shown when it runs out
 };
 
 }  // namespace tavimo
