@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextDocument>
 #include <functional>
 
 #include "app/link_controls.h"
@@ -277,11 +276,8 @@ void MainWindow::restoreBoard() {
     });
 }
 
-// The text goes to the line's document: the line's own setPlainText also resets the cursor and
-// reapplies the character format to the whole text, which costs four times as much, and the
-// link shows its progress and outcome while it waits for the device.
 void MainWindow::showMessage(const QString &text) {
-    messageLine_->document()->setPlainText(text);
+    messageLine_->setPlainText(text);
 }
 
 void MainWindow::showTitle() {
