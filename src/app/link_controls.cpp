@@ -16,7 +16,7 @@ namespace tavimo {
 namespace {
 
 // The progress of a transfer comes with every unit, some three hundred a second; it is shown at
-// most once per frame of a 60 Hz screen, which looks the same and draws a tenth as often.
+// most once per frame of a 60 Hz screen, which looks the same and draws a fifth as often.
 constexpr int kProgressFrameMs = 16;
 
 }  // namespace
