@@ -4,7 +4,8 @@
 //
 //   menus           ファイル (the file commands, the recent files, 終了), 編集 (undo, redo),
 //                   盤面 and 条件 (what is done to the board and to the page shown), 実行 and
-//                   the status bar (RunControls), 表示 (how the window shows things),
+//                   the status bar (RunControls), 表示 (how the window shows things: its zoom
+//                   and full screen in ViewControls),
 //                   ポート番号 (LinkControls), ヘルプ (about); each with its Alt key, and Escape
 //                   reaching past the menu bar (MenuBarEscape)
 //   language        languageChanged, for the parts of the window that word things themselves
@@ -39,6 +40,8 @@ class FileCommands;
 class LinkControls;
 class RecentFilesMenu;
 class RunControls;
+class Stage;
+class ViewControls;
 
 // What the window uses of the outside world; tests hand in their own.
 struct WindowServices {
@@ -94,7 +97,9 @@ private:
     const CellPictures &pictures_;
     WindowServices services_;
     std::unique_ptr<FileCommands> files_;
+    Stage *stage_ = nullptr;  // the central widget, with the designed area on it
     RunControls *runControls_ = nullptr;
+    ViewControls *view_ = nullptr;
     RecentFilesMenu *recentFiles_ = nullptr;
     QMenu *boardMenu_ = nullptr;       // 盤面
     QMenu *conditionsMenu_ = nullptr;  // 条件

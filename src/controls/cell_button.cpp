@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace tavimo {
 
@@ -20,13 +21,18 @@ void fillBand(QPainter &painter, const QRect &outer, int width, const QColor &co
 
 CellButton::CellButton(QWidget *parent) : QPushButton(parent) {}
 
+void CellButton::setRingBand(int pixels) {
+    ringBand_ = std::max(pixels, kRingBand);
+    update();
+}
+
 void CellButton::paintEvent(QPaintEvent *event) {
     QPushButton::paintEvent(event);
     if (!showsKeyboardFocus())
         return;
     QPainter painter(this);
-    fillBand(painter, rect(), kRingBand, Qt::black);
-    fillBand(painter, rect().adjusted(kRingBand, kRingBand, -kRingBand, -kRingBand), kRingBand,
+    fillBand(painter, rect(), ringBand_, Qt::black);
+    fillBand(painter, rect().adjusted(ringBand_, ringBand_, -ringBand_, -ringBand_), ringBand_,
              Qt::white);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A cell button: a picture without caption. While it has the keyboard focus it shows a ring
-// of two bands, black outside and white inside, each 2 pixels wide, over its edge. Whatever a
+// of two bands, black outside and white inside, each 2 pixels wide at 100 % (wider as the
+// window zooms), over its edge. Whatever a
 // picture holds, every colour in it stands out at least 4.5:1 against one of the two bands, and
 // the black band against the grey face around the cell.
 
@@ -12,8 +13,11 @@ class CellButton final : public QPushButton {
 public:
     explicit CellButton(QWidget *parent);
 
-    // Width of each band of the focus ring, in pixels.
+    // Width of each band of the focus ring at 100 %, in pixels.
     static constexpr int kRingBand = 2;
+
+    // Sets the width of each band of the focus ring, in pixels (kRingBand at least).
+    void setRingBand(int pixels);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -21,6 +25,8 @@ protected:
 private:
     // Whether the focus came (or could have come) from the keyboard, as the style shows it.
     bool showsKeyboardFocus() const;
+
+    int ringBand_ = kRingBand;
 };
 
 }  // namespace tavimo

@@ -1,12 +1,16 @@
-// tavimo-screenshot <out.png>: opens the editor's window as the editor does, draws a
-// small demo into it by clicking its own buttons, asks where its boards start to repeat, and
-// saves a picture of the window.
+// tavimo-screenshot [--zoom PERCENT] <out.png>: opens the editor's window as the editor does (with
+// settings of its own, so that the user's do not show), at the zoom asked for (100 unless
+// given), draws a small demo into it by clicking its own buttons, asks where its boards start to
+// repeat, and saves a picture of the window in the screen's own pixels (QT_SCALE_FACTOR=2 gives
+// a picture of a 2x screen).
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -70,8 +74,14 @@ bool findCycle(QWidget &window) {
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tavimo-screenshot <out.png>\n");
+    QStringList arguments = QApplication::arguments().mid(1);
+    int zoom = 100;
+    if (arguments.size() == 3 && arguments[0] == QStringLiteral("--zoom")) {
+        zoom = arguments[1].toInt();
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() != 1) {
+        std::fprintf(stderr, "usage: tavimo-screenshot [--zoom PERCENT] <out.png>\n");
         return 2;
     }
     tavimo::installTranslation(app);
@@ -84,17 +94,27 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "tavimo-screenshot: %s\n", qUtf8Printable(error));
         return 1;
     }
-    tavimo::MainWindow window(*pictures, tavimo::systemServices());
+    const QTemporaryDir settings;
+    tavimo::WindowServices services = tavimo::systemServices();
+    services.preferences = std::make_unique<tavimo::Preferences>(std::make_unique<QSettings>(
+        settings.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+    tavimo::MainWindow window(*pictures, std::move(services));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, 10000)) {
         std::fprintf(stderr, "tavimo-screenshot: the window was not shown\n");
         return 1;
     }
+    auto *zoomItem = window.findChild<QAction *>(QStringLiteral("zoom(%1)").arg(zoom));
+    if (zoomItem == nullptr) {
+        std::fprintf(stderr, "tavimo-screenshot: no zoom of %d %%\n", zoom);
+        return 2;
+    }
+    zoomItem->trigger();
     if (!drawDemo(window) || !findCycle(window)) {
         return 1;
     }
     QApplication::processEvents();
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString out = arguments[0];
     if (!window.grab().save(out, "PNG")) {
         std::fprintf(stderr, "tavimo-screenshot: cannot write %s\n", qUtf8Printable(out));
         return 1;
