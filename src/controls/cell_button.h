@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+class QStyleOptionButton;
+
 namespace tavimo {
 
 class CellButton final : public QPushButton {
@@ -23,6 +25,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Draws picture on the button as the style would, in whole pixels of the screen.
+    void paintPicture(QPainter &painter, const QStyleOptionButton &option,
+                      const QIcon &picture) const;
     // Whether the focus came (or could have come) from the keyboard, as the style shows it.
     bool showsKeyboardFocus() const;
 
