@@ -21,8 +21,9 @@ ALLOWED = {
     "patterns": {"model"},
     "board": {"model", "controls"},
     "conditions": {"model", "controls"},
+    "sheet": {"model", "trial", "controls"},
     "app": {"language", "model", "arguments", "controls", "trial", "link", "project", "patterns",
-            "board", "conditions"},
+            "board", "conditions", "sheet"},
     "cli": {"language", "model", "arguments", "trial", "link", "project", "patterns"},
 }
 

@@ -16,6 +16,8 @@
 #include "app/designed_area.h"
 #include "app/link_controls.h"
 #include "app/menu_bar_escape.h"
+#include "app/print_controls.h"
+#include "app/qt_sheet_dialogs.h"
 #include "app/recent_files_menu.h"
 #include "app/run_controls.h"
 #include "app/view_controls.h"
@@ -170,6 +172,12 @@ void MainWindow::buildFileMenu() {
             command();
         });
     }
+    file->addSeparator();
+    if (!services_.sheetDialogs)
+        services_.sheetDialogs = std::make_unique<QtSheetDialogs>();
+    print_ = new PrintControls(
+        document_, pictures_, *services_.random, *services_.sheetDialogs, *file, *this,
+        [this] { runControls_->stopAll(); }, [this](const QString &text) { showMessage(text); });
     file->addSeparator();
     recentFiles_ = new RecentFilesMenu(
         *file, *services_.preferences,

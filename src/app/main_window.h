@@ -2,7 +2,8 @@
 // The window "Tavimo editer" (Form1). It owns the document for as long as it lives, places the
 // two panels and the controls that sit on the window itself, and wires them together:
 //
-//   menus           ファイル (the file commands, the recent files, 終了), 編集 (undo, redo),
+//   menus           ファイル (the file commands, printing the sheet in PrintControls, the recent
+//                   files, 終了), 編集 (undo, redo),
 //                   盤面 and 条件 (what is done to the board and to the page shown), 実行 and
 //                   the status bar (RunControls), 表示 (how the window shows things: its zoom
 //                   and full screen in ViewControls),
@@ -23,6 +24,7 @@
 #include <memory>
 
 #include "app/preferences.h"
+#include "app/sheet_dialogs.h"
 #include "controls/cell_pictures.h"
 #include "link/device_link.h"
 #include "model/document.h"
@@ -38,6 +40,7 @@ namespace tavimo {
 
 class FileCommands;
 class LinkControls;
+class PrintControls;
 class RecentFilesMenu;
 class RunControls;
 class Stage;
@@ -50,6 +53,7 @@ struct WindowServices {
     std::unique_ptr<SavePrompt> savePrompt;
     std::unique_ptr<DeviceLink> link;
     std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<SheetDialogs> sheetDialogs;  // the desktop's when none is given
 };
 
 class MainWindow final : public QMainWindow {
@@ -100,6 +104,7 @@ private:
     Stage *stage_ = nullptr;  // the central widget, with the designed area on it
     RunControls *runControls_ = nullptr;
     ViewControls *view_ = nullptr;
+    PrintControls *print_ = nullptr;
     RecentFilesMenu *recentFiles_ = nullptr;
     QMenu *boardMenu_ = nullptr;       // 盤面
     QMenu *conditionsMenu_ = nullptr;  // 条件
