@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -18,6 +20,49 @@ namespace {
 // Where a control keeps its designed rectangle, and a cell its picture size, at 100 %.
 constexpr char kDesignedRect[] = "tavimoDesignedRect";
 constexpr char kDesignedIconSize[] = "tavimoDesignedIconSize";
+
+// The window's style with the marks of option buttons zoomed; every other measure is the style's.
+class ZoomedStyle final : public QProxyStyle {
+public:
+    static constexpr char kName[] = "tavimoZoomedStyle";
+
+    explicit ZoomedStyle(QObject *owner) {
+        setParent(owner);
+        setObjectName(QLatin1String(kName));
+    }
+
+    void setPercent(int percent) { percent_ = percent; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override {
+        const int measure = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_RadioButtonLabelSpacing:
+                return zoomed(measure, percent_);
+            default:
+                return measure;
+        }
+    }
+
+private:
+    int percent_ = 100;
+};
+
+// The option buttons under area take the zoomed style; at 100 % the style of the application,
+// as they always have.
+void zoomOptionMarks(QWidget *area, const QList<QWidget *> &controls, int percent) {
+    auto *style = static_cast<ZoomedStyle *>(area->findChild<QProxyStyle *>(
+        QLatin1String(ZoomedStyle::kName), Qt::FindDirectChildrenOnly));
+    if (percent != 100 && style == nullptr)
+        style = new ZoomedStyle(area);
+    if (style != nullptr)
+        style->setPercent(percent);
+    for (QWidget *control : controls)
+        if (qobject_cast<QRadioButton *>(control) != nullptr)
+            control->setStyle(percent == 100 ? nullptr : style);
+}
 
 QFont zoomedFont(QFont font, int percent) {
     if (font.pointSizeF() > 0)
@@ -78,6 +123,7 @@ void zoomDesignedArea(QWidget *area, int percent) {
             area->parentWidget() != nullptr ? area->parentWidget()->font() : QApplication::font(),
             percent));
     const QList<QWidget *> controls = area->findChildren<QWidget *>();
+    zoomOptionMarks(area, controls, percent);
     for (QWidget *control : controls)
         if (const QVariant designed = control->property(kDesignedRect); designed.isValid())
             control->setGeometry(zoomed(designed.toRect(), percent));

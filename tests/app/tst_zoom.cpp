@@ -95,6 +95,9 @@ private slots:
     void fontsScale();
     void focusRingScales_data();
     void focusRingScales();
+    void optionMarksScale_data();
+    void optionMarksScale();
+    void backAtHundredTheWindowIsAsItWas();
     void keysStepThroughTheZooms();
     void zoomIsRemembered();
     void itemsComeFirstInTheViewMenu();
@@ -199,6 +202,38 @@ void TestZoom::focusRingScales() {
     for (int x = 0; x < 2 * band; ++x)
         QCOMPARE(QColor(shown.pixel(x, middle)), x < band ? QColor(Qt::black) : QColor(Qt::white));
     QVERIFY(shown.pixel(2 * band, middle) != qRgb(255, 255, 255));
+}
+
+void TestZoom::optionMarksScale_data() {
+    addZoomRows();
+}
+
+// The round mark of an option grows with the zoom too.
+void TestZoom::optionMarksScale() {
+    QFETCH(int, percent);
+    WindowFixture f;
+    const auto markOf = [](QAbstractButton *option) {
+        QStyleOptionButton look;
+        look.initFrom(option);
+        return option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+    };
+    const QSize designed = markOf(f.button("Option3(0)")).size();
+    f.trigger(QStringLiteral("zoom(%1)").arg(percent));
+    for (const char *name : {"Option1(0)", "Option1(1)", "Option3(0)", "Option3(4)"})
+        QCOMPARE(markOf(f.button(name)).size(),
+                 QSize(times(designed.width(), percent), times(designed.height(), percent)));
+}
+
+// A window zoomed and brought back to 100 % looks exactly as it did.
+void TestZoom::backAtHundredTheWindowIsAsItWas() {
+    WindowFixture f;
+    f.click("Command1(9)");
+    f.click("Option3(1)");
+    const QImage before = f.window->grab().toImage();
+    for (const int percent : {400, 125, 100})
+        f.trigger(QStringLiteral("zoom(%1)").arg(percent));
+    QTRY_COMPARE(f.window->size(), before.size() / before.devicePixelRatio());
+    QCOMPARE(f.window->grab().toImage(), before);
 }
 
 // Ctrl++ (and Ctrl+= for keyboards where + needs Shift) and Ctrl+- step through the zooms and
