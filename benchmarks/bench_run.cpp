@@ -7,8 +7,8 @@
 //   alternately in the same run (goal: at most 1.2 times the floor);
 //   the search for the loop at its limit of 10^7 steps (goal: under 0.5 s), for the longest
 //   searches there are: no repeat at all, a loop of 10^7 steps, and a lead of 10^7 - 1 steps;
-//   a continuous run at 50 steps a second in the real window for 10 s: the share of a core
-//   it takes (goal: under 5 %).
+//   a continuous run at 50 steps a second in the real window for 10 s, at 100 % and at 400 %:
+//   the share of a core it takes (goal: under 5 %).
 // The timed loops are measured in the processor time of their thread, so that other work on
 // the machine does not count; the search also shows its wall time.
 
@@ -18,6 +18,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
@@ -195,17 +197,23 @@ void searchAtTheLimit(const char *name, std::int64_t lead, std::int64_t loop) {
         std::printf("no repeat\n");
 }
 
-// The share of a core that a run at 50 steps a second takes in the real window.
-void continuousRunLoad() {
+// The share of a core that a run at 50 steps a second takes in the real window at zoom percent
+// (with settings of its own, so that the user's zoom does not count).
+void continuousRunLoad(int percent) {
     QString error;
     const auto pictures = CellPictures::load(QCoreApplication::applicationDirPath(), &error);
     if (!pictures) {
         std::printf("no pictures: %s\n", qPrintable(error));
         return;
     }
-    MainWindow window(*pictures, systemServices());
+    const QTemporaryDir settings;
+    WindowServices services = systemServices();
+    services.preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
+        settings.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+    MainWindow window(*pictures, std::move(services));
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
+    window.findChild<QAction *>(QStringLiteral("zoom(%1)").arg(percent))->trigger();
     for (const char *name : {"Option1(1)", "Command1(1)", "Command1(10)", "Command1(16)",
                              "Command1(17)", "Command1(18)"})
         window.findChild<QAbstractButton *>(name)->click();
@@ -217,9 +225,9 @@ void continuousRunLoad() {
     QTest::qWait(kSeconds * 1000);
     const double cpu = cpuSeconds() - cpuStart;
     const double wall = secondsSince(start);
-    std::printf("continuous run, 50 steps/s, %s: %d steps in %.1f s, %.2f %% of a core\n",
-                qPrintable(QGuiApplication::platformName()), window.document().trialRun().stepCount,
-                wall, 100.0 * cpu / wall);
+    std::printf("continuous run, 50 steps/s, %d %%, %s: %d steps in %.1f s, %.2f %% of a core\n",
+                percent, qPrintable(QGuiApplication::platformName()),
+                window.document().trialRun().stepCount, wall, 100.0 * cpu / wall);
 }
 
 }  // namespace
@@ -232,6 +240,7 @@ int main(int argc, char *argv[]) {
     searchAtTheLimit("search, no repeat within 10^7 steps", 0, 0);
     searchAtTheLimit("search, a loop of 10^7 steps from step 0", 0, kCycleSearchLimit);
     searchAtTheLimit("search, settles after 10^7 - 1 steps", kCycleSearchLimit - 1, 1);
-    continuousRunLoad();
+    continuousRunLoad(100);
+    continuousRunLoad(400);
     return 0;
 }

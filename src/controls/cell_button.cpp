@@ -1,6 +1,8 @@
 #include "controls/cell_button.h"
 
 #include <QPainter>
+#include <QPixmapCache>
+#include <QRegion>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -31,10 +33,21 @@ void CellButton::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QIcon picture = option.icon;
+    const QIcon icon = option.icon;
     option.icon = QIcon();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    paintPicture(painter, option, picture);
+    const Picture picture = pictureFor(option, icon);
+    // In the screen's own pixels from here on.
+    painter.save();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QPixmap face = bevel(option);
+    // An opaque picture hides the bevel under it, which is then not drawn at all.
+    const QRect hole = picture.pixmap.hasAlphaChannel() ? QRect() : picture.place;
+    for (const QRect &part : QRegion(face.rect()).subtracted(hole))
+        painter.drawPixmap(QRectF(part), face, QRectF(part));
+    if (!picture.pixmap.isNull())
+        painter.drawPixmap(QRectF(picture.place), picture.pixmap, QRectF(picture.pixmap.rect()));
+    painter.restore();
     if (!showsKeyboardFocus())
         return;
     fillBand(painter, rect(), ringBand_, Qt::black);
@@ -42,22 +55,56 @@ void CellButton::paintEvent(QPaintEvent *) {
              Qt::white);
 }
 
+// The style's button without its picture, drawn once for each look and kept: at large zooms on
+// a scaled screen the style draws its rounded bevel anew every time, which costs more than all
+// the lamps. It is drawn over the face that the cell fills itself with, as it would be on the
+// cell.
+QPixmap CellButton::bevel(const QStyleOptionButton &option) const {
+    const qreal ratio = devicePixelRatioF();
+    // Every cell has a palette of its own with the same colours: the colours make the key.
+    QString key = QStringLiteral("tavimo-cell-%1-%2x%3-%4-%5-%6")
+                      .arg(reinterpret_cast<quintptr>(style()))
+                      .arg(width())
+                      .arg(height())
+                      .arg(ratio)
+                      .arg(static_cast<uint>(option.state))
+                      .arg(static_cast<int>(option.direction));
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QBrush &brush =
+            option.palette.brush(option.palette.currentColorGroup(), QPalette::ColorRole(role));
+        key += QStringLiteral("-%1.%2").arg(brush.color().rgba()).arg(int(brush.style()));
+    }
+    QPixmap made;
+    if (QPixmapCache::find(key, &made))
+        return made;
+    made = QPixmap(size() * ratio);
+    made.setDevicePixelRatio(ratio);
+    QPainter painter(&made);
+    painter.fillRect(rect(), palette().brush(backgroundRole()));
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    painter.end();
+    QPixmapCache::insert(key, made);
+    return made;
+}
+
 // The picture goes where the style puts a button's icon, in the middle of the contents, but in
 // whole pixels of the screen, made for exactly that many: at a screen scale of 1.5 a picture of
 // 29 pixels is 44 pixels of the screen, not 43.5 stretched to fit.
-void CellButton::paintPicture(QPainter &painter, const QStyleOptionButton &option,
-                              const QIcon &picture) const {
-    if (picture.isNull())
-        return;
+CellButton::Picture CellButton::pictureFor(const QStyleOptionButton &option,
+                                           const QIcon &icon) const {
+    if (icon.isNull())
+        return {};
     QIcon::Mode mode =
         option.state.testFlag(QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled;
     if (mode == QIcon::Normal && option.state.testFlag(QStyle::State_HasFocus))
         mode = QIcon::Active;
     const QIcon::State state = option.state.testFlag(QStyle::State_On) ? QIcon::On : QIcon::Off;
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    QPixmap pixmap = picture.pixmap(option.iconSize, ratio, mode, state);
-    const int width = static_cast<int>(pixmap.width() / pixmap.devicePixelRatio());
-    const int height = static_cast<int>(pixmap.height() / pixmap.devicePixelRatio());
+    const qreal ratio = devicePixelRatioF();
+    Picture picture;
+    picture.pixmap = icon.pixmap(option.iconSize, ratio, mode, state);
+    const int width = static_cast<int>(picture.pixmap.width() / picture.pixmap.devicePixelRatio());
+    const int height =
+        static_cast<int>(picture.pixmap.height() / picture.pixmap.devicePixelRatio());
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     QRect place(contents.x() + (contents.width() - width) / 2,
                 contents.y() + (contents.height() - height) / 2, width, height);
@@ -65,11 +112,9 @@ void CellButton::paintPicture(QPainter &painter, const QStyleOptionButton &optio
     if (option.state & (QStyle::State_On | QStyle::State_Sunken))
         place.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                         style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    painter.save();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    pixmap.setDevicePixelRatio(1);
-    painter.drawPixmap(QPoint(qRound(place.x() * ratio), qRound(place.y() * ratio)), pixmap);
-    painter.restore();
+    picture.place =
+        QRect(QPoint(qRound(place.x() * ratio), qRound(place.y() * ratio)), picture.pixmap.size());
+    return picture;
 }
 
 // The style's own rule for every control: the focus shows once the keyboard has moved it in this

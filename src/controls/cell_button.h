@@ -5,7 +5,9 @@
 // picture holds, every colour in it stands out at least 4.5:1 against one of the two bands, and
 // the black band against the grey face around the cell.
 
+#include <QPixmap>
 #include <QPushButton>
+#include <QRect>
 
 class QStyleOptionButton;
 
@@ -25,9 +27,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Draws picture on the button as the style would, in whole pixels of the screen.
-    void paintPicture(QPainter &painter, const QStyleOptionButton &option,
-                      const QIcon &picture) const;
+    // The picture as the cell shows it: its pixels, and where they go in pixels of the screen.
+    struct Picture {
+        QPixmap pixmap;
+        QRect place;
+    };
+
+    // The style's button without a picture, as the cell shows it now, in pixels of the screen.
+    QPixmap bevel(const QStyleOptionButton &option) const;
+    // Where the style would put icon on the button, in whole pixels of the screen.
+    Picture pictureFor(const QStyleOptionButton &option, const QIcon &icon) const;
     // Whether the focus came (or could have come) from the keyboard, as the style shows it.
     bool showsKeyboardFocus() const;
 

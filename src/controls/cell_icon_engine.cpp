@@ -43,12 +43,13 @@ QPixmap CellIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State
 }
 
 // size is in the screen's own pixels: the picture is made for exactly that many.
-QPixmap CellIconEngine::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal) {
+QPixmap CellIconEngine::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State,
+                                     qreal scale) {
     const QSize shown = shownSize(size);
     if (shown.isEmpty())
         return {};
-    const auto key =
-        std::make_pair(std::make_pair(shown.width(), shown.height()), static_cast<int>(mode));
+    // Kept with the screen's scale that asked for it, so that handing it out copies no pixels.
+    const auto key = std::make_tuple(shown.width(), shown.height(), static_cast<int>(mode), scale);
     if (const auto found = made_.find(key); found != made_.end())
         return found->second;
     QPixmap made = QPixmap::fromImage(normalImage(shown));
@@ -62,6 +63,7 @@ QPixmap CellIconEngine::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon:
             if (!generated.isNull())
                 made = generated;
         }
+    made.setDevicePixelRatio(scale);
     if (made_.size() >= kMostKeptPixmaps)
         made_.clear();
     made_.emplace(key, made);

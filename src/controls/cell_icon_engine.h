@@ -9,6 +9,7 @@
 #include <QImage>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "controls/cell_pictures.h"
@@ -42,8 +43,8 @@ private:
     QImage picture_;
     QSize designedSize_;
     std::optional<bool> drawnLook_;
-    // Pixmaps made so far, by size and mode; only a few sizes are ever asked for at a time.
-    std::map<std::pair<std::pair<int, int>, int>, QPixmap> made_;
+    // Pixmaps made so far, by size, mode and screen scale; only a few are asked for at a time.
+    std::map<std::tuple<int, int, int, qreal>, QPixmap> made_;
 };
 
 }  // namespace tavimo
