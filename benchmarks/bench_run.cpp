@@ -8,7 +8,7 @@
 //   the search for the loop at its limit of 10^7 steps (goal: under 0.5 s), for the longest
 //   searches there are: no repeat at all, a loop of 10^7 steps, and a lead of 10^7 - 1 steps;
 //   a continuous run at 50 steps a second in the real window for 10 s, at 100 % and at 400 %:
-//   the share of a core it takes (goal: under 5 %).
+//   the share of a core it takes (goal: under 5 %); `bench_run window` measures only this.
 // The timed loops are measured in the processor time of their thread, so that other work on
 // the machine does not count; the search also shows its wall time.
 
@@ -234,6 +234,11 @@ void continuousRunLoad(int percent) {
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    if (QApplication::arguments().contains(QStringLiteral("window"))) {
+        continuousRunLoad(100);
+        continuousRunLoad(400);
+        return 0;
+    }
     compareSteps("nine pages, normal mode", Mode::Normal);
     compareSteps("life mode", Mode::Life);
     lifeAgainstFloor();

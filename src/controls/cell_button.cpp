@@ -6,6 +6,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace tavimo {
 
@@ -62,18 +64,24 @@ void CellButton::paintEvent(QPaintEvent *) {
 QPixmap CellButton::bevel(const QStyleOptionButton &option) const {
     const qreal ratio = devicePixelRatioF();
     // Every cell has a palette of its own with the same colours: the colours make the key.
-    QString key = QStringLiteral("tavimo-cell-%1-%2x%3-%4-%5-%6")
-                      .arg(reinterpret_cast<quintptr>(style()))
-                      .arg(width())
-                      .arg(height())
-                      .arg(ratio)
-                      .arg(static_cast<uint>(option.state))
-                      .arg(static_cast<int>(option.direction));
+    std::array<quint64, 6 + QPalette::NColorRoles> parts{
+        reinterpret_cast<quintptr>(style()),
+        static_cast<quint64>(width()),
+        static_cast<quint64>(height()),
+        static_cast<quint64>(std::llround(ratio * 1000)),
+        static_cast<quint64>(option.state.toInt()),
+        static_cast<quint64>(option.direction)};
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
         const QBrush &brush =
             option.palette.brush(option.palette.currentColorGroup(), QPalette::ColorRole(role));
-        key += QStringLiteral("-%1.%2").arg(brush.color().rgba()).arg(int(brush.style()));
+        parts[6 + role] =
+            (quint64{brush.color().rgba()} << 8) | static_cast<quint64>(brush.style());
     }
+    const QString key =
+        QStringLiteral("tavimo-cell-") +
+        QString::fromLatin1(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(parts.data()), sizeof(parts))
+                .toBase64());
     QPixmap made;
     if (QPixmapCache::find(key, &made))
         return made;
