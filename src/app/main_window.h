@@ -53,7 +53,7 @@ struct WindowServices {
     std::unique_ptr<SavePrompt> savePrompt;
     std::unique_ptr<DeviceLink> link;
     std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<SheetDialogs> sheetDialogs;  // the desktop's when none is given
+    std::unique_ptr<SheetDialogs> sheetDialogs = nullptr;  // the desktop's when none is given
 };
 
 class MainWindow final : public QMainWindow {
