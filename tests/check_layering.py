@@ -21,8 +21,9 @@ ALLOWED = {
     "patterns": {"model"},
     "board": {"model", "controls"},
     "conditions": {"model", "controls"},
+    "explain": {"model", "controls", "trial"},
     "app": {"language", "model", "arguments", "controls", "trial", "link", "project", "patterns",
-            "board", "conditions"},
+            "board", "conditions", "explain"},
     "cli": {"language", "model", "arguments", "trial", "link", "project", "patterns"},
 }
 

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <functional>
 
+#include "app/explain_controls.h"
 #include "app/link_controls.h"
 #include "app/menu_bar_escape.h"
 #include "app/recent_files_menu.h"
@@ -23,6 +24,7 @@
 #include "conditions/mode_choice.h"
 #include "controls/controls.h"
 #include "project/file_commands.h"
+#include "trial/last_step.h"
 #include "trial/trial_step.h"
 
 namespace tavimo {
@@ -79,9 +81,14 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     conditionsMenu_ = addMenuPlace("conditionsMenu", tr("条件(&C)"));
     runControls_ =
         new RunControls(document_, *services_.random, *this, *stepButton_, *restoreButton_);
+    lastStep_ = new LastStep(document_, runControls_->continuousRun(), this);
     viewMenu_ = addMenuPlace("view", tr("表示(&V)"));
     buildPortMenu();
     buildHelpMenu();
+    explain_ = new ExplainControls({*this, document_, *lastStep_, *runControls_, *services_.link,
+                                    *services_.preferences, pictures_, *viewMenu_,
+                                    [this] { runTrialStep(); }});
+    connect(this, &MainWindow::languageChanged, explain_, &ExplainControls::retranslate);
     new MenuBarEscape(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -265,9 +272,7 @@ void MainWindow::rememberFile(const QString &fileName) {
 }
 
 void MainWindow::runTrialStep() {
-    document_.edit(tr("ためしに動かす"), [this](EditableState &state) {
-        tavimo::runTrialStep(state.project, state.trialRun, *services_.random);
-    });
+    lastStep_->makeStep(tr("ためしに動かす"), *services_.random);
 }
 
 void MainWindow::restoreBoard() {

@@ -5,8 +5,10 @@
 //   menus           ファイル (the file commands, the recent files, 終了), 編集 (undo, redo),
 //                   盤面 and 条件 (what is done to the board and to the page shown), 実行 and
 //                   the status bar (RunControls), 表示 (how the window shows things),
-//                   ポート番号 (LinkControls), ヘルプ (about); each with its Alt key, and Escape
-//                   reaching past the menu bar (MenuBarEscape)
+//                   ポート番号 (LinkControls), ヘルプ (使い方, about); each with its Alt key, and
+//                   Escape reaching past the menu bar (MenuBarEscape)
+//   explanation     ExplainControls: the panel "説明", the marks of a step's changes, the
+//                   prediction; the last step kept for them (LastStep)
 //   language        languageChanged, for the parts of the window that word things themselves
 //   trial buttons   runTrialStep, restoreBoard
 //   link buttons    LinkControls: transfer, read-in, progress and cancel
@@ -35,7 +37,9 @@ class QPushButton;
 
 namespace tavimo {
 
+class ExplainControls;
 class FileCommands;
+class LastStep;
 class LinkControls;
 class RecentFilesMenu;
 class RunControls;
@@ -95,6 +99,8 @@ private:
     WindowServices services_;
     std::unique_ptr<FileCommands> files_;
     RunControls *runControls_ = nullptr;
+    LastStep *lastStep_ = nullptr;
+    ExplainControls *explain_ = nullptr;
     RecentFilesMenu *recentFiles_ = nullptr;
     QMenu *boardMenu_ = nullptr;       // 盤面
     QMenu *conditionsMenu_ = nullptr;  // 条件

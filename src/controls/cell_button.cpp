@@ -20,11 +20,19 @@ void fillBand(QPainter &painter, const QRect &outer, int width, const QColor &co
 
 CellButton::CellButton(QWidget *parent) : QPushButton(parent) {}
 
+void CellButton::setMark(CellMark mark) {
+    if (mark == mark_)
+        return;
+    mark_ = mark;
+    update();
+}
+
 void CellButton::paintEvent(QPaintEvent *event) {
     QPushButton::paintEvent(event);
+    QPainter painter(this);
+    paintCellMark(painter, rect(), mark_);
     if (!showsKeyboardFocus())
         return;
-    QPainter painter(this);
     fillBand(painter, rect(), kRingBand, Qt::black);
     fillBand(painter, rect().adjusted(kRingBand, kRingBand, -kRingBand, -kRingBand), kRingBand,
              Qt::white);

@@ -1,12 +1,17 @@
-// tavimo-screenshot <out.png>: opens the editor's window as the editor does, draws a
-// small demo into it by clicking its own buttons, asks where its boards start to repeat, and
-// saves a picture of the window.
+// tavimo-screenshot <out.png> [<explain.png>]: opens the editor's window as the editor does,
+// draws a small demo into it by clicking its own buttons, asks where its boards start to
+// repeat, and saves a picture of the window. With a second file, it then writes three pages
+// that move the lamps down a row (the third the same as the second), makes a trial step with
+// the changes marked, and saves the window with the panel "説明" explaining a lamp. Its settings go
+// to a file of its own, not the user's.
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -66,12 +71,58 @@ bool findCycle(QWidget &window) {
                            5000);
 }
 
+bool trigger(QWidget &window, const char *name) {
+    auto *action = window.findChild<QAction *>(QLatin1String(name));
+    if (action == nullptr) {
+        std::fprintf(stderr, "tavimo-screenshot: no menu item %s\n", name);
+        return false;
+    }
+    action->trigger();
+    return true;
+}
+
+// Clicks the buttons called names in turn.
+bool clickAll(QWidget &window, const QStringList &names) {
+    for (const QString &name : names)
+        if (!click(window, name))
+            return false;
+    return true;
+}
+
+// Page 1: a lit lamp goes off; pages 2 and 3: a lamp under a lit lamp lights, and wins over
+// page 1. A step moves the lamps down a row, and the check finds page 3 the same as page 2.
+bool explainDemo(QWidget &window) {
+    const QStringList pages{
+        "Command10", "Command6(4)", "Command6(4)", "Option3(1)",  // page 1: on, OFF(0)
+        "Command11", "Command6(1)", "Command6(1)", "Option3(0)",  // page 2: on above, ON(1)
+        "Command11", "Command6(1)", "Command6(1)", "Option3(0)",  // page 3: the same
+        "Command12", "Command12"};
+    if (!clickAll(window, pages) || !trigger(window, "showChanges") ||
+        !trigger(window, "trialStep") || !trigger(window, "explain"))
+        return false;
+    auto *lamp = window.findChild<QWidget *>(QStringLiteral("Command1(27)"));
+    if (lamp == nullptr)
+        return false;
+    QTest::mouseClick(lamp, Qt::LeftButton, Qt::AltModifier);
+    return true;
+}
+
+bool save(QWidget &window, const char *fileName) {
+    QApplication::processEvents();
+    const QString out = QString::fromLocal8Bit(fileName);
+    if (!window.grab().save(out, "PNG")) {
+        std::fprintf(stderr, "tavimo-screenshot: cannot write %s\n", qUtf8Printable(out));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tavimo-screenshot <out.png>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tavimo-screenshot <out.png> [<explain.png>]\n");
         return 2;
     }
     tavimo::installTranslation(app);
@@ -84,19 +135,20 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "tavimo-screenshot: %s\n", qUtf8Printable(error));
         return 1;
     }
-    tavimo::MainWindow window(*pictures, tavimo::systemServices());
+    QTemporaryDir settings;
+    tavimo::WindowServices services = tavimo::systemServices();
+    services.preferences = std::make_unique<tavimo::Preferences>(std::make_unique<QSettings>(
+        settings.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+    tavimo::MainWindow window(*pictures, std::move(services));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, 10000)) {
         std::fprintf(stderr, "tavimo-screenshot: the window was not shown\n");
         return 1;
     }
-    if (!drawDemo(window) || !findCycle(window)) {
+    if (!drawDemo(window) || !findCycle(window) || !save(window, argv[1])) {
         return 1;
     }
-    QApplication::processEvents();
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    if (!window.grab().save(out, "PNG")) {
-        std::fprintf(stderr, "tavimo-screenshot: cannot write %s\n", qUtf8Printable(out));
+    if (argc == 3 && (!explainDemo(window) || !save(window, argv[2]))) {
         return 1;
     }
     return 0;
