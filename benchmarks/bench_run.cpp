@@ -7,8 +7,10 @@
 //   alternately in the same run (goal: at most 1.2 times the floor);
 //   the search for the loop at its limit of 10^7 steps (goal: under 0.5 s), for the longest
 //   searches there are: no repeat at all, a loop of 10^7 steps, and a lead of 10^7 - 1 steps;
-//   a continuous run at 50 steps a second in the real window for 10 s, at 100 % and at 400 %:
-//   the share of a core it takes (goal: under 5 %); `bench_run window` measures only this.
+//   a continuous run at 50 steps a second in the real window for 10 s: the share of a core
+//   it takes (goal: under 5 %), as the window starts, with the changes of each step marked
+//   (表示 › 変化を表示), with the marks and the panel "説明" explaining a lamp, and at 400 %;
+//   `bench_run window` measures only these.
 // The timed loops are measured in the processor time of their thread, so that other work on
 // the machine does not count; the search also shows its wall time.
 
@@ -197,16 +199,18 @@ void searchAtTheLimit(const char *name, std::int64_t lead, std::int64_t loop) {
         std::printf("no repeat\n");
 }
 
-// The share of a core that a run at 50 steps a second takes in the real window at zoom percent
-// (with settings of its own, so that the user's zoom does not count).
-void continuousRunLoad(int percent) {
+// What the window shows during the run.
+enum class Shown { Plain, ChangeMarks, MarksAndPanel };
+
+// The share of a core that a run at 50 steps a second takes in the real window at zoom percent.
+void continuousRunLoad(Shown shown, int percent = 100) {
     QString error;
     const auto pictures = CellPictures::load(QCoreApplication::applicationDirPath(), &error);
     if (!pictures) {
         std::printf("no pictures: %s\n", qPrintable(error));
         return;
     }
-    const QTemporaryDir settings;
+    QTemporaryDir settings;  // the user's own settings stay as they are
     WindowServices services = systemServices();
     services.preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
         settings.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
@@ -217,6 +221,13 @@ void continuousRunLoad(int percent) {
     for (const char *name : {"Option1(1)", "Command1(1)", "Command1(10)", "Command1(16)",
                              "Command1(17)", "Command1(18)"})
         window.findChild<QAbstractButton *>(name)->click();
+    if (shown != Shown::Plain)
+        window.findChild<QAction *>("showChanges")->trigger();
+    if (shown == Shown::MarksAndPanel) {
+        window.findChild<QAction *>("explain")->trigger();
+        QWidget *lamp = window.findChild<QWidget *>("Command1(18)");
+        QTest::mouseClick(lamp, Qt::LeftButton, Qt::AltModifier);
+    }
     window.findChild<QAction *>("speed(50)")->trigger();
     window.findChild<QAction *>("runContinuously")->trigger();
     constexpr int kSeconds = 10;
@@ -225,8 +236,11 @@ void continuousRunLoad(int percent) {
     QTest::qWait(kSeconds * 1000);
     const double cpu = cpuSeconds() - cpuStart;
     const double wall = secondsSince(start);
-    std::printf("continuous run, 50 steps/s, %d %%, %s: %d steps in %.1f s, %.2f %% of a core\n",
-                percent, qPrintable(QGuiApplication::platformName()),
+    const char *what = shown == Shown::Plain         ? ""
+                       : shown == Shown::ChangeMarks ? ", changes marked"
+                                                     : ", changes marked, panel 説明 shown";
+    std::printf("continuous run, 50 steps/s%s, %d %%, %s: %d steps in %.1f s, %.2f %% of a core\n",
+                what, percent, qPrintable(QGuiApplication::platformName()),
                 window.document().trialRun().stepCount, wall, 100.0 * cpu / wall);
 }
 
@@ -235,8 +249,8 @@ void continuousRunLoad(int percent) {
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     if (QApplication::arguments().contains(QStringLiteral("window"))) {
-        continuousRunLoad(100);
-        continuousRunLoad(400);
+        continuousRunLoad(Shown::Plain);
+        continuousRunLoad(Shown::Plain, 400);
         return 0;
     }
     compareSteps("nine pages, normal mode", Mode::Normal);
@@ -245,7 +259,9 @@ int main(int argc, char *argv[]) {
     searchAtTheLimit("search, no repeat within 10^7 steps", 0, 0);
     searchAtTheLimit("search, a loop of 10^7 steps from step 0", 0, kCycleSearchLimit);
     searchAtTheLimit("search, settles after 10^7 - 1 steps", kCycleSearchLimit - 1, 1);
-    continuousRunLoad(100);
-    continuousRunLoad(400);
+    continuousRunLoad(Shown::Plain);
+    continuousRunLoad(Shown::ChangeMarks);
+    continuousRunLoad(Shown::MarksAndPanel);
+    continuousRunLoad(Shown::Plain, 400);
     return 0;
 }

@@ -22,8 +22,9 @@ ALLOWED = {
     "board": {"model", "controls"},
     "conditions": {"model", "controls"},
     "sheet": {"model", "trial", "controls"},
+    "explain": {"model", "controls", "trial"},
     "app": {"language", "model", "arguments", "controls", "trial", "link", "project", "patterns",
-            "board", "conditions", "sheet"},
+            "board", "conditions", "sheet", "explain"},
     "cli": {"language", "model", "arguments", "trial", "link", "project", "patterns"},
 }
 

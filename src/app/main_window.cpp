@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/designed_area.h"
+#include "app/explain_controls.h"
 #include "app/link_controls.h"
 #include "app/menu_bar_escape.h"
 #include "app/print_controls.h"
@@ -27,6 +28,7 @@
 #include "controls/controls.h"
 #include "controls/zoom.h"
 #include "project/file_commands.h"
+#include "trial/last_step.h"
 #include "trial/trial_step.h"
 
 namespace tavimo {
@@ -70,10 +72,15 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     conditionsMenu_ = addMenuPlace("conditionsMenu", tr("条件(&C)"));
     runControls_ =
         new RunControls(document_, *services_.random, *this, *stepButton_, *restoreButton_);
+    lastStep_ = new LastStep(document_, runControls_->continuousRun(), this);
     viewMenu_ = addMenuPlace("view", tr("表示(&V)"));
     view_ = new ViewControls(*this, *stage_, *viewMenu_, *services_.preferences);
     buildPortMenu();
     buildHelpMenu();
+    explain_ = new ExplainControls({*this, document_, *lastStep_, *runControls_, *services_.link,
+                                    *services_.preferences, pictures_, *viewMenu_,
+                                    [this] { runTrialStep(); }});
+    connect(this, &MainWindow::languageChanged, explain_, &ExplainControls::retranslate);
     new MenuBarEscape(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -264,9 +271,7 @@ void MainWindow::rememberFile(const QString &fileName) {
 }
 
 void MainWindow::runTrialStep() {
-    document_.edit(tr("ためしに動かす"), [this](EditableState &state) {
-        tavimo::runTrialStep(state.project, state.trialRun, *services_.random);
-    });
+    lastStep_->makeStep(tr("ためしに動かす"), *services_.random);
 }
 
 void MainWindow::restoreBoard() {

@@ -7,8 +7,10 @@
 //                   盤面 and 条件 (what is done to the board and to the page shown), 実行 and
 //                   the status bar (RunControls), 表示 (how the window shows things: its zoom
 //                   and full screen in ViewControls),
-//                   ポート番号 (LinkControls), ヘルプ (about); each with its Alt key, and Escape
-//                   reaching past the menu bar (MenuBarEscape)
+//                   ポート番号 (LinkControls), ヘルプ (使い方, about); each with its Alt key, and
+//                   Escape reaching past the menu bar (MenuBarEscape)
+//   explanation     ExplainControls: the panel "説明", the marks of a step's changes, the
+//                   prediction; the last step kept for them (LastStep)
 //   language        languageChanged, for the parts of the window that word things themselves
 //   trial buttons   runTrialStep, restoreBoard
 //   link buttons    LinkControls: transfer, read-in, progress and cancel
@@ -38,7 +40,9 @@ class QPushButton;
 
 namespace tavimo {
 
+class ExplainControls;
 class FileCommands;
+class LastStep;
 class LinkControls;
 class PrintControls;
 class RecentFilesMenu;
@@ -105,6 +109,8 @@ private:
     RunControls *runControls_ = nullptr;
     ViewControls *view_ = nullptr;
     PrintControls *print_ = nullptr;
+    LastStep *lastStep_ = nullptr;
+    ExplainControls *explain_ = nullptr;
     RecentFilesMenu *recentFiles_ = nullptr;
     QMenu *boardMenu_ = nullptr;       // 盤面
     QMenu *conditionsMenu_ = nullptr;  // 条件

@@ -15,6 +15,7 @@ const QString kRecentKey = QStringLiteral("files/recent");
 const QString kLeftKey = QStringLiteral("window/left");
 const QString kTopKey = QStringLiteral("window/top");
 const QString kZoomKey = QStringLiteral("window/zoom");
+const QString kShowChangesKey = QStringLiteral("view/showChanges");
 
 }  // namespace
 
@@ -88,6 +89,14 @@ void Preferences::removeRecentFile(const QString &fileName) {
     QStringList files = recentFiles();
     files.removeAll(fileName);
     store_->setValue(kRecentKey, files);
+}
+
+bool Preferences::showChanges() const {
+    return store_->value(kShowChangesKey).toString() == QLatin1String("true");
+}
+
+void Preferences::setShowChanges(bool show) {
+    store_->setValue(kShowChangesKey, show);
 }
 
 }  // namespace tavimo

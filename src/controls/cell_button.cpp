@@ -26,8 +26,16 @@ void fillBand(QPainter &painter, const QRect &outer, int width, const QColor &co
 
 CellButton::CellButton(QWidget *parent) : QPushButton(parent) {}
 
-void CellButton::setRingBand(int pixels) {
-    ringBand_ = std::max(pixels, kRingBand);
+void CellButton::setZoom(int percent) {
+    zoom_ = percent;
+    ringBand_ = std::max(kRingBand, (kRingBand * percent + 50) / 100);
+    update();
+}
+
+void CellButton::setMark(CellMark mark) {
+    if (mark == mark_)
+        return;
+    mark_ = mark;
     update();
 }
 
@@ -50,11 +58,23 @@ void CellButton::paintEvent(QPaintEvent *) {
     if (!picture.pixmap.isNull())
         painter.drawPixmap(QRectF(picture.place), picture.pixmap, QRectF(picture.pixmap.rect()));
     painter.restore();
+    paintMark(painter);
     if (!showsKeyboardFocus())
         return;
     fillBand(painter, rect(), ringBand_, Qt::black);
     fillBand(painter, rect().adjusted(ringBand_, ringBand_, -ringBand_, -ringBand_), ringBand_,
              Qt::white);
+}
+
+// The mark grows with the zoom, as everything on the cell does.
+void CellButton::paintMark(QPainter &painter) const {
+    if (mark_ == CellMark::None)
+        return;
+    painter.save();
+    const qreal factor = zoom_ / 100.0;
+    painter.scale(factor, factor);
+    paintCellMark(painter, QRect(0, 0, qRound(width() / factor), qRound(height() / factor)), mark_);
+    painter.restore();
 }
 
 // The style's button without its picture, drawn once for each look and kept: at large zooms on

@@ -132,7 +132,7 @@ void zoomDesignedArea(QWidget *area, int percent) {
             const QSize designed = cell->property(kDesignedIconSize).toSize();
             if (designed.isValid())
                 cell->setIconSize(zoomed(designed, percent));
-            cell->setRingBand(zoomed(CellButton::kRingBand, percent));
+            cell->setZoom(percent);
         } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
             fitCaption(button, percent);
         }
