@@ -9,7 +9,8 @@
 //   searches there are: no repeat at all, a loop of 10^7 steps, and a lead of 10^7 - 1 steps;
 //   a continuous run at 50 steps a second in the real window for 10 s: the share of a core
 //   it takes (goal: under 5 %), as the window starts, with the changes of each step marked
-//   (表示 › 変化を表示), and with the marks and the panel "説明" explaining a lamp.
+//   (表示 › 変化を表示), with the marks and the panel "説明" explaining a lamp, and at 400 %;
+//   `bench_run window` measures only these.
 // The timed loops are measured in the processor time of their thread, so that other work on
 // the machine does not count; the search also shows its wall time.
 
@@ -201,8 +202,8 @@ void searchAtTheLimit(const char *name, std::int64_t lead, std::int64_t loop) {
 // What the window shows during the run.
 enum class Shown { Plain, ChangeMarks, MarksAndPanel };
 
-// The share of a core that a run at 50 steps a second takes in the real window.
-void continuousRunLoad(Shown shown) {
+// The share of a core that a run at 50 steps a second takes in the real window at zoom percent.
+void continuousRunLoad(Shown shown, int percent = 100) {
     QString error;
     const auto pictures = CellPictures::load(QCoreApplication::applicationDirPath(), &error);
     if (!pictures) {
@@ -216,6 +217,7 @@ void continuousRunLoad(Shown shown) {
     MainWindow window(*pictures, std::move(services));
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
+    window.findChild<QAction *>(QStringLiteral("zoom(%1)").arg(percent))->trigger();
     for (const char *name : {"Option1(1)", "Command1(1)", "Command1(10)", "Command1(16)",
                              "Command1(17)", "Command1(18)"})
         window.findChild<QAbstractButton *>(name)->click();
@@ -237,15 +239,20 @@ void continuousRunLoad(Shown shown) {
     const char *what = shown == Shown::Plain         ? ""
                        : shown == Shown::ChangeMarks ? ", changes marked"
                                                      : ", changes marked, panel 説明 shown";
-    std::printf("continuous run, 50 steps/s%s, %s: %d steps in %.1f s, %.2f %% of a core\n", what,
-                qPrintable(QGuiApplication::platformName()), window.document().trialRun().stepCount,
-                wall, 100.0 * cpu / wall);
+    std::printf("continuous run, 50 steps/s%s, %d %%, %s: %d steps in %.1f s, %.2f %% of a core\n",
+                what, percent, qPrintable(QGuiApplication::platformName()),
+                window.document().trialRun().stepCount, wall, 100.0 * cpu / wall);
 }
 
 }  // namespace
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    if (QApplication::arguments().contains(QStringLiteral("window"))) {
+        continuousRunLoad(Shown::Plain);
+        continuousRunLoad(Shown::Plain, 400);
+        return 0;
+    }
     compareSteps("nine pages, normal mode", Mode::Normal);
     compareSteps("life mode", Mode::Life);
     lifeAgainstFloor();
@@ -255,5 +262,6 @@ int main(int argc, char *argv[]) {
     continuousRunLoad(Shown::Plain);
     continuousRunLoad(Shown::ChangeMarks);
     continuousRunLoad(Shown::MarksAndPanel);
+    continuousRunLoad(Shown::Plain, 400);
     return 0;
 }

@@ -760,6 +760,21 @@
     </message>
 </context>
 <context>
+    <name>QtSheetDialogs</name>
+    <message>
+        <source>このあとの手を並べる数(&amp;N)：</source>
+        <translation>&amp;Next steps to show:</translation>
+    </message>
+    <message>
+        <source>PDF に書き出す</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>ReadErrorText</name>
     <message>
         <source>モード</source>
@@ -827,6 +842,65 @@
     <message>
         <source>予期しないエラーです（%1）</source>
         <translation>an unexpected error (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetTexts</name>
+    <message>
+        <source>ON(1)</source>
+        <translation>ON(1)</translation>
+    </message>
+    <message>
+        <source>OFF(0)</source>
+        <translation>OFF(0)</translation>
+    </message>
+    <message>
+        <source>反転</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>ランダム</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>何もしない</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>ライフゲームモード</source>
+        <translation>Life game mode</translation>
+    </message>
+    <message>
+        <source>通常モード</source>
+        <translation>Normal mode</translation>
+    </message>
+    <message>
+        <source>%1 ・ 条件 %2 ページ</source>
+        <translation>%1 · %2 condition pages</translation>
+    </message>
+    <message>
+        <source>条件 %1</source>
+        <translation>Condition %1</translation>
+    </message>
+    <message>
+        <source>動作：%1</source>
+        <translation>Action: %1</translation>
+    </message>
+    <message>
+        <source>ライフゲームのルールで動きます（条件は使いません）</source>
+        <translation>Steps by the Life rule (the conditions are not used)</translation>
+    </message>
+    <message>
+        <source>このあとの %1 手</source>
+        <translation>The next %1 steps</translation>
+    </message>
+    <message>
+        <source>%1 手後</source>
+        <translation>After %1</translation>
+    </message>
+    <message>
+        <source>※ ランダムの動作があるため、この列は実行の一例です。</source>
+        <translation>* A random action is in use: these steps are one run of many possible.</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1360,41 @@ Pages act in turn from page 1; where two match a cell, the later one wins</trans
     </message>
 </context>
 <context>
+    <name>tavimo::PrintControls</name>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>PDF に書き出す(&amp;D)...</source>
+        <translation>Export as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>Could not print.</translation>
+    </message>
+    <message>
+        <source>印刷しました。</source>
+        <translation>Printed.</translation>
+    </message>
+    <message>
+        <source>PDF に書き出す</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出せませんでした：%2</source>
+        <translation>Could not write "%1": %2</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出しました。</source>
+        <translation>Wrote "%1".</translation>
+    </message>
+</context>
+<context>
     <name>tavimo::NeighbourhoodView</name>
     <message>
         <source>となりのマス</source>
@@ -1460,6 +1569,33 @@ Click to show this page (where two pages match a cell, the later one wins)</tran
     <message>
         <source>遅くする(&amp;S)</source>
         <translation>&amp;Slower</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::ViewControls</name>
+    <message>
+        <source>拡大(&amp;I)</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>縮小(&amp;O)</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>100 %(&amp;0)</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>倍率(&amp;Z)</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>全画面表示(&amp;F)</source>
+        <translation>&amp;Full Screen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "controls/zoom.h"
 #include "model/session.h"
 
 namespace tavimo {
@@ -13,6 +14,7 @@ const QString kFolderKey = QStringLiteral("files/lastFolder");
 const QString kRecentKey = QStringLiteral("files/recent");
 const QString kLeftKey = QStringLiteral("window/left");
 const QString kTopKey = QStringLiteral("window/top");
+const QString kZoomKey = QStringLiteral("window/zoom");
 const QString kShowChangesKey = QStringLiteral("view/showChanges");
 
 }  // namespace
@@ -56,6 +58,16 @@ std::optional<QPoint> Preferences::windowPosition() const {
 void Preferences::setWindowPosition(const QPoint &position) {
     store_->setValue(kLeftKey, position.x());
     store_->setValue(kTopKey, position.y());
+}
+
+int Preferences::zoomPercent() const {
+    bool ok = false;
+    const int percent = store_->value(kZoomKey).toInt(&ok);
+    return ok && isZoom(percent) ? percent : 100;
+}
+
+void Preferences::setZoomPercent(int percent) {
+    store_->setValue(kZoomKey, percent);
 }
 
 QStringList Preferences::recentFiles() const {

@@ -1,8 +1,8 @@
 #pragma once
 // What the editor remembers of its user between runs: the COM number, the folder of the last
-// project file, the window's place, the recent files and whether the changes of a step show.
-// Kept in a settings file; a file that cannot be read or holds nonsense gives the defaults, and
-// one that cannot be written is let be: nothing about the settings ever stops the editor.
+// project file, the window's place and zoom, the recent files and whether the changes of a step
+// show. Kept in a settings file; a file that cannot be read or holds nonsense gives the defaults,
+// and one that cannot be written is let be: nothing about the settings ever stops the editor.
 
 #include <QPoint>
 #include <QSettings>
@@ -33,6 +33,10 @@ public:
     // Where the window stood when it last closed; nothing when unknown.
     std::optional<QPoint> windowPosition() const;
     void setWindowPosition(const QPoint &position);
+
+    // The zoom of the window, one of kZoomPercents; 100 when none is known.
+    int zoomPercent() const;
+    void setZoomPercent(int percent);
 
     // The recent project files, most recent first, at most kRecentFiles.
     QStringList recentFiles() const;

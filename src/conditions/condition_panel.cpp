@@ -9,6 +9,7 @@
 #include "conditions/condition_edit.h"
 #include "controls/cell_stroke.h"
 #include "controls/controls.h"
+#include "controls/zoom.h"
 
 namespace tavimo {
 
@@ -28,7 +29,7 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
                                RandomSource &random, QWidget *parent)
     : QGroupBox(tr("条件"), parent), document_(document), pictures_(pictures), random_(random) {
     setObjectName(QStringLiteral("Frame2"));
-    setGeometry(fromTwips(4680, 840, 3135, 4335));
+    placeDesigned(this, fromTwips(4680, 840, 3135, 4335));
     setFace(this, kControlFace);
 
     QPushButton *previous =
@@ -40,7 +41,7 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
 
     pageIndicator_ = new QLineEdit(this);
     pageIndicator_->setObjectName(QStringLiteral("Text2"));
-    pageIndicator_->setGeometry(fromTwips(600, 240, 735, 375));
+    placeDesigned(pageIndicator_, fromTwips(600, 240, 735, 375));
     pageIndicator_->setReadOnly(true);
     pageIndicator_->setAlignment(Qt::AlignCenter);
     pageIndicator_->setAccessibleName(tr("ページ"));

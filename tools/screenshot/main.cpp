@@ -1,9 +1,10 @@
-// tavimo-screenshot <out.png> [<explain.png>]: opens the editor's window as the editor does,
-// draws a small demo into it by clicking its own buttons, asks where its boards start to
-// repeat, and saves a picture of the window. With a second file, it then writes three pages
-// that move the lamps down a row (the third the same as the second), makes a trial step with
-// the changes marked, and saves the window with the panel "説明" explaining a lamp. Its settings go
-// to a file of its own, not the user's.
+// tavimo-screenshot [--zoom PERCENT] <out.png> [<explain.png>]: opens the editor's window as
+// the editor does, at the zoom asked for (100 unless given), draws a small demo into it by
+// clicking its own buttons, asks where its boards start to repeat, and saves a picture of the
+// window in the screen's own pixels (QT_SCALE_FACTOR=2 gives a picture of a 2x screen). With a
+// second file, it then writes three pages that move the lamps down a row (the third the same as
+// the second), makes a trial step with the changes marked, and saves the window with the panel
+// "説明" explaining a lamp. Its settings go to a file of its own, not the user's.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -107,9 +108,8 @@ bool explainDemo(QWidget &window) {
     return true;
 }
 
-bool save(QWidget &window, const char *fileName) {
+bool save(QWidget &window, const QString &out) {
     QApplication::processEvents();
-    const QString out = QString::fromLocal8Bit(fileName);
     if (!window.grab().save(out, "PNG")) {
         std::fprintf(stderr, "tavimo-screenshot: cannot write %s\n", qUtf8Printable(out));
         return false;
@@ -121,8 +121,15 @@ bool save(QWidget &window, const char *fileName) {
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: tavimo-screenshot <out.png> [<explain.png>]\n");
+    QStringList arguments = QApplication::arguments().mid(1);
+    int zoom = 100;
+    if (arguments.size() >= 3 && arguments[0] == QStringLiteral("--zoom")) {
+        zoom = arguments[1].toInt();
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() != 1 && arguments.size() != 2) {
+        std::fprintf(stderr,
+                     "usage: tavimo-screenshot [--zoom PERCENT] <out.png> [<explain.png>]\n");
         return 2;
     }
     tavimo::installTranslation(app);
@@ -145,10 +152,16 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "tavimo-screenshot: the window was not shown\n");
         return 1;
     }
-    if (!drawDemo(window) || !findCycle(window) || !save(window, argv[1])) {
+    auto *zoomItem = window.findChild<QAction *>(QStringLiteral("zoom(%1)").arg(zoom));
+    if (zoomItem == nullptr) {
+        std::fprintf(stderr, "tavimo-screenshot: no zoom of %d %%\n", zoom);
+        return 2;
+    }
+    zoomItem->trigger();
+    if (!drawDemo(window) || !findCycle(window) || !save(window, arguments[0])) {
         return 1;
     }
-    if (argc == 3 && (!explainDemo(window) || !save(window, argv[2]))) {
+    if (arguments.size() == 2 && (!explainDemo(window) || !save(window, arguments[1]))) {
         return 1;
     }
     return 0;
