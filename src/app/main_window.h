@@ -2,11 +2,15 @@
 // The window "Tavimo editer" (Form1). It owns the document for as long as it lives, places the
 // two panels and the controls that sit on the window itself, and wires them together:
 //
-//   menus           ファイル (the file commands, the recent files, 終了), 編集 (undo, redo),
+//   menus           ファイル (the file commands, printing the sheet in PrintControls, the recent
+//                   files, 終了), 編集 (undo, redo),
 //                   盤面 and 条件 (what is done to the board and to the page shown), 実行 and
-//                   the status bar (RunControls), 表示 (how the window shows things),
-//                   ポート番号 (LinkControls), ヘルプ (about); each with its Alt key, and Escape
-//                   reaching past the menu bar (MenuBarEscape)
+//                   the status bar (RunControls), 表示 (how the window shows things: its zoom
+//                   and full screen in ViewControls),
+//                   ポート番号 (LinkControls), ヘルプ (使い方, about); each with its Alt key, and
+//                   Escape reaching past the menu bar (MenuBarEscape)
+//   explanation     ExplainControls: the panel "説明", the marks of a step's changes, the
+//                   prediction; the last step kept for them (LastStep)
 //   language        languageChanged, for the parts of the window that word things themselves
 //   trial buttons   runTrialStep, restoreBoard
 //   link buttons    LinkControls: transfer, read-in, progress and cancel
@@ -22,6 +26,7 @@
 #include <memory>
 
 #include "app/preferences.h"
+#include "app/sheet_dialogs.h"
 #include "controls/cell_pictures.h"
 #include "link/device_link.h"
 #include "model/document.h"
@@ -35,10 +40,15 @@ class QPushButton;
 
 namespace tavimo {
 
+class ExplainControls;
 class FileCommands;
+class LastStep;
 class LinkControls;
+class PrintControls;
 class RecentFilesMenu;
 class RunControls;
+class Stage;
+class ViewControls;
 
 // What the window uses of the outside world; tests hand in their own.
 struct WindowServices {
@@ -47,6 +57,7 @@ struct WindowServices {
     std::unique_ptr<SavePrompt> savePrompt;
     std::unique_ptr<DeviceLink> link;
     std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<SheetDialogs> sheetDialogs = nullptr;  // the desktop's when none is given
 };
 
 class MainWindow final : public QMainWindow {
@@ -95,7 +106,12 @@ private:
     const CellPictures &pictures_;
     WindowServices services_;
     std::unique_ptr<FileCommands> files_;
+    Stage *stage_ = nullptr;  // the central widget, with the designed area on it
     RunControls *runControls_ = nullptr;
+    ViewControls *view_ = nullptr;
+    PrintControls *print_ = nullptr;
+    LastStep *lastStep_ = nullptr;
+    ExplainControls *explain_ = nullptr;
     RecentFilesMenu *recentFiles_ = nullptr;
     QMenu *boardMenu_ = nullptr;       // 盤面
     QMenu *conditionsMenu_ = nullptr;  // 条件

@@ -2,6 +2,7 @@
 
 #include "app/qt_file_dialog.h"
 #include "app/qt_save_prompt.h"
+#include "app/qt_sheet_dialogs.h"
 
 namespace tavimo {
 
@@ -12,6 +13,7 @@ WindowServices systemServices() {
     services.savePrompt = std::make_unique<QtSavePrompt>();
     services.link = std::make_unique<DeviceLink>();
     services.preferences = std::make_unique<Preferences>(Preferences::userStore());
+    services.sheetDialogs = std::make_unique<QtSheetDialogs>();
     return services;
 }
 

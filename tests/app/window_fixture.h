@@ -1,7 +1,7 @@
 #pragma once
 // A real window for widget tests: the cell pictures from the test's own folder, a fixed random
-// sequence, a scripted file dialog and save question, a settings file of its own, and a link on
-// no real port unless the test hands one in.
+// sequence, a scripted file dialog, save question and questions of printing, a settings file of its
+// own, and a link on no real port unless the test hands one in.
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +13,7 @@
 #include "support/fixed_random.h"
 #include "support/scripted_dialog.h"
 #include "support/scripted_prompt.h"
+#include "support/scripted_sheet_dialogs.h"
 #include "support/short_link_limits.h"
 #include "support/widget_probe.h"
 
@@ -65,9 +66,11 @@ public:
                                              PortResolver([](const QString &) { return QString(); },
                                                           [] { return QList<SystemPort>(); }),
                                              LinkLimits());
-        WindowServices services{std::move(source), std::move(scriptedDialog),
-                                std::move(scriptedPrompt), std::move(link),
-                                preferencesIn(*settingsFolder)};
+        auto scriptedSheetDialogs = std::make_unique<ScriptedSheetDialogs>();
+        sheetDialogs = scriptedSheetDialogs.get();
+        WindowServices services{
+            std::move(source), std::move(scriptedDialog),      std::move(scriptedPrompt),
+            std::move(link),   preferencesIn(*settingsFolder), std::move(scriptedSheetDialogs)};
         window = std::make_unique<MainWindow>(testPictures(), std::move(services));
         probe(window.get(), testPictures());
         window->show();
@@ -87,6 +90,7 @@ public:
     FixedRandom *random = nullptr;
     ScriptedDialog *dialog = nullptr;
     ScriptedPrompt *prompt = nullptr;
+    ScriptedSheetDialogs *sheetDialogs = nullptr;
     std::unique_ptr<MainWindow> window;
 };
 
