@@ -9,7 +9,11 @@
           `tavimo-device --paced --devices 8`, and as eight `tavimo-device --paced` programs.
           Beside it, eight tavimo processes started at once, one port each, and the processor
           time the stand-in devices spent: on a machine with fewer cores than devices, the
-          devices and tavimo compete for the processor at the same moments.
+          devices and tavimo compete for the processor at the same moments. Last, where the
+          machine allows it (root, or the right to raise priority), the one and the eight again
+          with the devices and tavimo under real-time scheduling (`chrt -f 10`): ahead of the
+          other programs on the machine, whose builds otherwise decide when each of the
+          hundreds of wake-ups of a transfer gets a processor.
   run     `tavimo run -n 1000000` on a nine-page project, its boards written to /dev/null.
           Goal: under 0.5 s.
   ports   `tavimo ports`, from the start of the program to its exit. Goal: under 50 ms.
@@ -80,19 +84,21 @@ def processor_seconds(pids):
     return nanoseconds / 1e9
 
 
-def start_devices(device, options, count):
-    """Starts the device program(s); their processes and the lines they serve."""
-    device_process = subprocess.Popen([device, "--paced"] + options, stdout=subprocess.PIPE,
-                                      text=True)
+def start_devices(device, options, count, prefix=()):
+    """Starts the device program(s), after the prefix (a scheduling command); their processes
+    and the lines they serve."""
+    device_process = subprocess.Popen([*prefix, device, "--paced"] + options,
+                                      stdout=subprocess.PIPE, text=True)
     lines = [device_process.stdout.readline().strip() for _ in range(count)]
     return device_process, lines
 
 
-def send_rounds(tavimo, project, lines, pids, rounds, quiet):
-    """One device, then the eight at once, `rounds` times: their times, the ratios round by
-    round, and the devices' processor time per round of eight."""
-    one = [tavimo, "send", project, "--port", lines[0]]
-    eight = [tavimo, "send", project] + [a for line in lines for a in ("--port", line)]
+def send_rounds(tavimo, project, lines, pids, rounds, quiet, prefix=()):
+    """One device, then the eight at once, `rounds` times, each after the prefix (a scheduling
+    command): their times, the ratios round by round, and the devices' processor time per
+    round of eight."""
+    one = [*prefix, tavimo, "send", project, "--port", lines[0]]
+    eight = [*prefix, tavimo, "send", project] + [a for line in lines for a in ("--port", line)]
     timed(eight, **quiet)  # warm-up
     ones, eights, ratios, device_cpu = [], [], [], []
     for _ in range(rounds):
@@ -145,6 +151,21 @@ def main():
         report_ratio("  8 / 1, round by round", ratios_apart)
         report("  devices' processor time, 8 at once", cpu_apart)
         report("8 tavimo processes, one port each", separate)
+
+        realtime = ["chrt", "-f", "10"]
+        if subprocess.run(realtime + ["true"], **quiet).returncode == 0:
+            threads, lines = start_devices(device, ["--devices", "8"], 8, realtime)
+            try:
+                ones_rt, eights_rt, ratios_rt, _ = send_rounds(
+                    tavimo, project, lines, [threads.pid], rounds, quiet, realtime)
+            finally:
+                threads.terminate()
+                threads.wait()
+            report("real-time scheduling: send to 1 device", ones_rt)
+            report("real-time scheduling: send to 8 at once", eights_rt)
+            report_ratio("  8 / 1, round by round", ratios_rt, "   goal at most 1.05")
+        else:
+            print("real-time scheduling not allowed here: not measured")
 
         with open(os.devnull, "wb") as null:
             runs = [timed([tavimo, "run", project, "-n", "1000000"], stdout=null)
