@@ -1233,16 +1233,24 @@ Pages act in turn from page 1; where two match a cell, the later one wins</trans
         <translation>S&amp;top Talking to the Device</translation>
     </message>
     <message>
-        <source>使用中のポート</source>
-        <translation>Port in use</translation>
+        <source>転送後に確かめる(&amp;V)</source>
+        <translation>&amp;Verify After Transfer</translation>
     </message>
     <message>
-        <source>COM%1 （なし）</source>
-        <translation>COM%1 (none)</translation>
+        <source>転送のあと機器から読み出し、送った内容と同じか確かめます。プロジェクトは変わりません。</source>
+        <translation>After a transfer, reads the device back and checks that it holds what was sent. The project is not changed.</translation>
     </message>
     <message>
-        <source>COM%1 · %2</source>
-        <translation>COM%1 · %2</translation>
+        <source>機器と通信しています。通信を中止して閉じますか？</source>
+        <translation>The editor is talking to the device. Stop and close?</translation>
+    </message>
+    <message>
+        <source>通信を中止して閉じる</source>
+        <translation>Stop and Close</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1360,41 +1368,6 @@ Pages act in turn from page 1; where two match a cell, the later one wins</trans
     </message>
 </context>
 <context>
-    <name>tavimo::PrintControls</name>
-    <message>
-        <source>印刷(&amp;P)...</source>
-        <translation>&amp;Print...</translation>
-    </message>
-    <message>
-        <source>PDF に書き出す(&amp;D)...</source>
-        <translation>Export as P&amp;DF...</translation>
-    </message>
-    <message>
-        <source>印刷</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>印刷できませんでした。</source>
-        <translation>Could not print.</translation>
-    </message>
-    <message>
-        <source>印刷しました。</source>
-        <translation>Printed.</translation>
-    </message>
-    <message>
-        <source>PDF に書き出す</source>
-        <translation>Export as PDF</translation>
-    </message>
-    <message>
-        <source>「%1」に書き出せませんでした：%2</source>
-        <translation>Could not write "%1": %2</translation>
-    </message>
-    <message>
-        <source>「%1」に書き出しました。</source>
-        <translation>Wrote "%1".</translation>
-    </message>
-</context>
-<context>
     <name>tavimo::NeighbourhoodView</name>
     <message>
         <source>となりのマス</source>
@@ -1467,6 +1440,49 @@ Click to show this page (where two pages match a cell, the later one wins)</tran
     </message>
 </context>
 <context>
+    <name>tavimo::PortMenu</name>
+    <message>
+        <source>パスを指定(&amp;P)…</source>
+        <translation>Device &amp;Path…</translation>
+    </message>
+    <message>
+        <source>入力したパス</source>
+        <translation>A path typed in</translation>
+    </message>
+    <message>
+        <source>使用中のポート</source>
+        <translation>Port in use</translation>
+    </message>
+    <message>
+        <source>パスを指定</source>
+        <translation>Device Path</translation>
+    </message>
+    <message>
+        <source>シリアルポートのデバイスのパス（/dev/ttyUSB0 など）：</source>
+        <translation>Path of the serial device (such as /dev/ttyUSB0):</translation>
+    </message>
+    <message>
+        <source>%1。つなぐか、「ポート番号」で選び直してください。</source>
+        <translation>%1. Plug it in, or choose another port in “Port”.</translation>
+    </message>
+    <message>
+        <source>COM%1 （なし）</source>
+        <translation>COM%1 (none)</translation>
+    </message>
+    <message>
+        <source>COM%1 · %2</source>
+        <translation>COM%1 · %2</translation>
+    </message>
+    <message>
+        <source>選んだ機器は COM%1 から COM%2 に移りました</source>
+        <translation>The chosen device has moved from COM%1 to COM%2</translation>
+    </message>
+    <message>
+        <source>選んだ機器（%1）がつながっていません</source>
+        <translation>The chosen device (%1) is not plugged in</translation>
+    </message>
+</context>
+<context>
     <name>tavimo::PredictionBar</name>
     <message>
         <source>答え合わせ</source>
@@ -1503,6 +1519,41 @@ Click to show this page (where two pages match a cell, the later one wins)</tran
     <message>
         <source>次の一手のあとで点いていると思うマスをクリックして印を付けてください（盤面は変わりません）。</source>
         <translation>Click the cells you expect to be on after the next step to mark them (the board does not change).</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::PrintControls</name>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>PDF に書き出す(&amp;D)...</source>
+        <translation>Export as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>Could not print.</translation>
+    </message>
+    <message>
+        <source>印刷しました。</source>
+        <translation>Printed.</translation>
+    </message>
+    <message>
+        <source>PDF に書き出す</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出せませんでした：%2</source>
+        <translation>Could not write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出しました。</source>
+        <translation>Wrote &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1623,29 @@ Click to show this page (where two pages match a cell, the later one wins)</tran
     </message>
 </context>
 <context>
+    <name>tavimo::UsageHelp</name>
+    <message>
+        <source>使い方</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>条件の例と、左上のマスの近所</source>
+        <translation>A condition, and the neighbourhood of the top-left cell</translation>
+    </message>
+    <message>
+        <source>・条件のページは 3×3 のマスの並びです。点いたマスは ON、消えたマスは OFF、* は「どちらでもよい」マスです。
+・ためしに動かすと、盤面のマスごとに、そのマスを真ん中にした 3×3 の近所をページの並びと比べます。合えば、そのページの動作（ON、OFF、反転、ランダム）が真ん中のマスに働きます。
+・盤面は端でつながっています。左端のマスのとなりは右端のマス、上の端のとなりは下の端です（右の図：左上のマスの近所）。
+・ページ 1 から順に働くので、同じマスに合うページがいくつかあると、後のページが勝ちます。
+・表示 › 説明 (Ctrl+E) で、マスごとに理由を見られます。</source>
+        <translation>• A condition page is a 3 × 3 pattern of cells: a lit cell means ON, a dark one OFF, and * means &quot;either&quot;.
+• A step compares, for every cell of the board, the 3 × 3 neighbourhood around it with each page. Where they match, the page&apos;s action (ON, OFF, invert, random) is applied to the middle cell.
+• The board wraps at its edges: the neighbour of a cell on the left edge is the cell on the right edge, and the top edge continues at the bottom (right: the neighbourhood of the top-left cell).
+• Pages act in turn from page 1, so where several pages match a cell, the later one wins.
+• View › Explanation (Ctrl+E) shows the reason for each cell.</translation>
+    </message>
+</context>
+<context>
     <name>tavimo::ViewControls</name>
     <message>
         <source>拡大(&amp;I)</source>
@@ -1596,29 +1670,6 @@ Click to show this page (where two pages match a cell, the later one wins)</tran
     <message>
         <source>全画面表示(&amp;F)</source>
         <translation>&amp;Full Screen</translation>
-    </message>
-</context>
-<context>
-    <name>tavimo::UsageHelp</name>
-    <message>
-        <source>使い方</source>
-        <translation>Usage</translation>
-    </message>
-    <message>
-        <source>条件の例と、左上のマスの近所</source>
-        <translation>A condition, and the neighbourhood of the top-left cell</translation>
-    </message>
-    <message>
-        <source>・条件のページは 3×3 のマスの並びです。点いたマスは ON、消えたマスは OFF、* は「どちらでもよい」マスです。
-・ためしに動かすと、盤面のマスごとに、そのマスを真ん中にした 3×3 の近所をページの並びと比べます。合えば、そのページの動作（ON、OFF、反転、ランダム）が真ん中のマスに働きます。
-・盤面は端でつながっています。左端のマスのとなりは右端のマス、上の端のとなりは下の端です（右の図：左上のマスの近所）。
-・ページ 1 から順に働くので、同じマスに合うページがいくつかあると、後のページが勝ちます。
-・表示 › 説明 (Ctrl+E) で、マスごとに理由を見られます。</source>
-        <translation>• A condition page is a 3 × 3 pattern of cells: a lit cell means ON, a dark one OFF, and * means &quot;either&quot;.
-• A step compares, for every cell of the board, the 3 × 3 neighbourhood around it with each page. Where they match, the page&apos;s action (ON, OFF, invert, random) is applied to the middle cell.
-• The board wraps at its edges: the neighbour of a cell on the left edge is the cell on the right edge, and the top edge continues at the bottom (right: the neighbourhood of the top-left cell).
-• Pages act in turn from page 1, so where several pages match a cell, the later one wins.
-• View › Explanation (Ctrl+E) shows the reason for each cell.</translation>
     </message>
 </context>
 </TS>

@@ -1,108 +1,118 @@
 #include "app/link_controls.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QTimer>
 #include <utility>
 
 #include "app/button_items.h"
-#include "app/elided_label.h"
-#include "controls/controls.h"
-#include "link/port_labels.h"
+#include "app/port_menu.h"
 
 namespace tavimo {
 
 namespace {
 
-// The widest the port in use may take in the status bar; a longer name is shortened in the
-// middle.
-constexpr int kPortInUseWidth = 220;
+// The progress of a transfer comes with every unit, some three hundred a second; it is shown at
+// most once per frame of a 60 Hz screen, which looks the same and draws a fifth as often.
+constexpr int kProgressFrameMs = 16;
 
 }  // namespace
 
 LinkControls::LinkControls(Document &document, DeviceLink &link, QPushButton *transferButton,
-                           QPushButton *readInButton, QMainWindow &window, MessageLine showMessage)
+                           QPushButton *readInButton, QMainWindow &window, Preferences &preferences,
+                           MessageLine showMessage)
     : QObject(&window),
       document_(document),
       link_(link),
       transferButton_(transferButton),
       readInButton_(readInButton),
+      window_(window),
       showMessage_(std::move(showMessage)) {
     connect(transferButton_, &QPushButton::clicked, this, &LinkControls::transfer);
     connect(readInButton_, &QPushButton::clicked, this, &LinkControls::readIn);
     connect(&link_, &DeviceLink::busyChanged, this, &LinkControls::showBusy);
-    connect(&link_, &DeviceLink::messageChanged, this,
-            [this](const QString &text) { showMessage_(text); });
+    connect(&link_, &DeviceLink::messageChanged, this, &LinkControls::showLinkMessage);
+    progressFrame_.setSingleShot(true);
+    connect(&progressFrame_, &QTimer::timeout, this, &LinkControls::showPendingProgress);
     connect(&link_, &DeviceLink::contentRead, this, &LinkControls::takeContent);
-    buildPortInUse(window);
-    buildPortMenu(window.menuBar()->addMenu(tr("ポート番号(&P)")));
+    buildMenu(window.menuBar()->addMenu(QString()), window, preferences);
+    retranslate();
     showBusy(link_.isBusy());
 }
 
-void LinkControls::buildPortMenu(QMenu *menu) {
-    portMenu_ = menu;
-    portMenu_->setObjectName(QStringLiteral("portnum"));
-    portMenu_->setToolTipsVisible(true);
-    auto *ports = new QActionGroup(portMenu_);
-    ports->setExclusive(true);
-    for (int i = 1; i <= kPortCount; ++i) {
-        QAction *port = portMenu_->addAction(QStringLiteral("COM%1").arg(i));
-        port->setObjectName(memberName("com", i));
-        port->setCheckable(true);
-        ports->addAction(port);
-        connect(port, &QAction::triggered, this, [this, i] { document_.choosePort(i); });
-        portActions_[i] = port;
-    }
-    portMenu_->addSeparator();
-    portMenu_->addAction(makeButtonItem(*transferButton_, tr("データ転送(&S)"),
-                                        QStringLiteral("transfer"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_T), portMenu_));
-    portMenu_->addAction(makeButtonItem(*readInButton_, tr("データ読み込み(&R)"),
-                                        QStringLiteral("readIn"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_R), portMenu_));
-    cancelAction_ = portMenu_->addAction(tr("通信を中止(&T)"));
+void LinkControls::buildMenu(QMenu *menu, QMainWindow &window, Preferences &preferences) {
+    menu_ = menu;
+    menu_->setObjectName(QStringLiteral("portnum"));
+    ports_ = new PortMenu(document_, link_.resolver(), preferences, *menu_, window);
+    menu_->addSeparator();
+    transferItem_ = makeButtonItem(*transferButton_, QString(), QStringLiteral("transfer"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_T), menu_);
+    menu_->addAction(transferItem_);
+    readInItem_ = makeButtonItem(*readInButton_, QString(), QStringLiteral("readIn"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_R), menu_);
+    menu_->addAction(readInItem_);
+    cancelAction_ = menu_->addAction(QString());
     cancelAction_->setObjectName(QStringLiteral("cancellink"));
     cancelAction_->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(cancelAction_, &QAction::triggered, &link_, &DeviceLink::cancel);
-
-    connect(&document_, &Document::portChanged, this, &LinkControls::showPort);
-    showPort(document_.session().portNumber);
-    // Ports come and go (a USB adapter is plugged in): describe them as the menu opens.
-    connect(portMenu_, &QMenu::aboutToShow, this, &LinkControls::describePorts);
+    menu_->addSeparator();
+    checkAction_ = menu_->addAction(QString());
+    checkAction_->setObjectName(QStringLiteral("checkTransfer"));
+    checkAction_->setCheckable(true);
+    checkAction_->setChecked(preferences.checksTransfer());
+    connect(checkAction_, &QAction::toggled, this,
+            [&preferences](bool checks) { preferences.setChecksTransfer(checks); });
 }
 
-// The port in use stays in the status bar, right of what the run shows. The system's list of
-// ports is slow to read (some milliseconds, tens at the first reading), so it is first read
-// once the window has been drawn, and the window appears at once.
-void LinkControls::buildPortInUse(QMainWindow &window) {
-    portInUse_ = new ElidedLabel(Qt::ElideMiddle, window.statusBar());
-    portInUse_->setObjectName(QStringLiteral("portInUse"));
-    portInUse_->setAccessibleName(tr("使用中のポート"));
-    portInUse_->setMaximumWidth(kPortInUseWidth);
-    window.statusBar()->addPermanentWidget(portInUse_);
-    portInUse_->installEventFilter(this);
+void LinkControls::retranslate() {
+    menu_->setTitle(tr("ポート番号(&P)"));
+    transferItem_->setText(tr("データ転送(&S)"));
+    readInItem_->setText(tr("データ読み込み(&R)"));
+    cancelAction_->setText(tr("通信を中止(&T)"));
+    checkAction_->setText(tr("転送後に確かめる(&V)"));
+    checkAction_->setToolTip(tr(
+        "転送のあと機器から読み出し、送った内容と同じか確かめます。プロジェクトは変わりません。"));
+    ports_->retranslate();
 }
 
-bool LinkControls::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == portInUse_ && event->type() == QEvent::Paint) {
-        portInUse_->removeEventFilter(this);
-        QTimer::singleShot(0, this, &LinkControls::describePorts);
-    }
-    return false;
+bool LinkControls::mayClose() {
+    if (!link_.isBusy())
+        return true;
+    QMessageBox box(QMessageBox::Question, window_.windowTitle(),
+                    tr("機器と通信しています。通信を中止して閉じますか？"), QMessageBox::NoButton,
+                    &window_);
+    box.setObjectName(QStringLiteral("closeDuringLink"));
+    QPushButton *stop = box.addButton(tr("通信を中止して閉じる"), QMessageBox::DestructiveRole);
+    QPushButton *keep = box.addButton(tr("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == stop;
+}
+
+void LinkControls::stopForClosing() {
+    link_.cancel();
 }
 
 void LinkControls::transfer() {
-    link_.startTransfer(document_.project(), document_.session().portNumber);
+    QString refusal;
+    if (const std::optional<LinkTarget> target = ports_->targetNow(&refusal))
+        link_.startTransfer(
+            document_.project(), *target,
+            checkAction_->isChecked() ? TransferCheck::ReadBack : TransferCheck::None);
+    else
+        showMessage_(refusal);
 }
 
 void LinkControls::readIn() {
-    link_.startReadIn(document_.session().portNumber);
+    QString refusal;
+    if (const std::optional<LinkTarget> target = ports_->targetNow(&refusal))
+        link_.startReadIn(*target);
+    else
+        showMessage_(refusal);
 }
 
 void LinkControls::takeContent(const DeviceContent &content) {
@@ -110,45 +120,36 @@ void LinkControls::takeContent(const DeviceContent &content) {
                    [&content](EditableState &state) { applyDeviceContent(state, content); });
 }
 
-void LinkControls::showPort(int portNumber) {
-    for (int i = 1; i <= kPortCount; ++i)
-        portActions_[i]->setChecked(i == portNumber);
-    showPortInUse();
-}
-
-// "COM3 · /dev/ttyUSB0", or "COM3 （なし）" when no device stands for the number; the number
-// alone until the system's list has been read.
-void LinkControls::showPortInUse() {
-    const int number = document_.session().portNumber;
-    QString text = QStringLiteral("COM%1").arg(number);
-    QString toolTip;
-    if (ports_ && number >= 1 && number <= kPortCount) {
-        const ComPort &port = (*ports_)[static_cast<std::size_t>(number - 1)];
-        text = port.path.isEmpty() ? tr("COM%1 （なし）").arg(number)
-                                   : tr("COM%1 · %2").arg(number).arg(port.path);
-        toolTip = portToolTip(port);
+// What the link says while it talks to the device (the line emptied, then the progress) is shown
+// at the next turn of the event loop, once the operation has begun and its first unit or request
+// has gone out, and then at most once a frame, the latest only. What it says otherwise (the wait
+// after a cancel, the outcome) is shown at once, and what was pending is dropped.
+void LinkControls::showLinkMessage(const QString &text) {
+    if (link_.state() == LinkState::Working) {
+        pendingProgress_ = text;
+        if (!progressFrame_.isActive())
+            progressFrame_.start(0);
+        return;
     }
-    portInUse_->setText(text);
-    portInUse_->setToolTip(toolTip);
+    progressFrame_.stop();
+    pendingProgress_.reset();
+    showMessage_(text);
 }
 
-// While the device is being talked to, no second operation and no port change can start;
-// the operation can only be stopped.
+void LinkControls::showPendingProgress() {
+    if (!pendingProgress_)
+        return;
+    showMessage_(*std::exchange(pendingProgress_, std::nullopt));
+    progressFrame_.start(kProgressFrameMs);
+}
+
+// While the device is being talked to (or an operation waits for the quiet after a cancel),
+// no second operation and no port change can start; the operation can only be stopped.
 void LinkControls::showBusy(bool busy) {
     transferButton_->setEnabled(!busy);
     readInButton_->setEnabled(!busy);
-    for (int i = 1; i <= kPortCount; ++i)
-        portActions_[i]->setEnabled(!busy);
+    ports_->setChangeable(!busy);
     cancelAction_->setEnabled(busy);
-}
-
-void LinkControls::describePorts() {
-    ports_ = link_.resolver().resolveAll();
-    for (const ComPort &port : *ports_) {
-        portActions_[port.number]->setText(portMenuText(port));
-        portActions_[port.number]->setToolTip(portToolTip(port));
-    }
-    showPortInUse();
 }
 
 }  // namespace tavimo

@@ -3,20 +3,23 @@
 //
 //   buttons       データ転送 (Command15, Ctrl+T) and データ読み込み (Command16, Ctrl+R) start an
 //                 operation
-//   port menu     ポート番号 (portnum): COM1..COM9, each named by its device as the system
-//                 reports it (read each time the menu opens), then items for the two buttons,
-//                 then 通信を中止 (Escape), which stops the operation under way
-//   status bar    the port in use and its device, as last read
-//   while busy    the two buttons, their items and the COM items rest; 通信を中止 works only
-//                 then, so Escape is left to the rest of the window otherwise
-//   message line  the operation's progress and outcome
+//   port menu     ポート番号 (portnum): the ports (PortMenu), then items for the two buttons,
+//                 通信を中止 (Escape), which stops the operation under way, and 転送後に確かめる,
+//                 which makes a transfer read the device back and compare (remembered)
+//   while busy    the two buttons, their items and the port items rest; 通信を中止 works only
+//                 then, so Escape is left to the rest of the window otherwise. After a cancel
+//                 the link keeps the line quiet for a while: an operation started then waits,
+//                 and the link says so in the message line
+//   message line  the operation's progress (at most once a frame of the screen) and outcome
 //   read-in       the content read becomes one undo step
+//   closing       while an operation runs, asks whether to stop it
 
 #include <QObject>
-#include <array>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
+#include "app/preferences.h"
 #include "link/device_link.h"
 #include "model/document.h"
 
@@ -27,7 +30,7 @@ class QPushButton;
 
 namespace tavimo {
 
-class ElidedLabel;
+class PortMenu;
 
 class LinkControls final : public QObject {
     Q_OBJECT
@@ -38,32 +41,40 @@ public:
     // Wires the buttons to the link, adds the port menu to the window's menu bar and the port
     // in use to its status bar, and shows what the link says through showMessage.
     LinkControls(Document &document, DeviceLink &link, QPushButton *transferButton,
-                 QPushButton *readInButton, QMainWindow &window, MessageLine showMessage);
+                 QPushButton *readInButton, QMainWindow &window, Preferences &preferences,
+                 MessageLine showMessage);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // True when the window may close as far as the link goes: nothing runs, or the user agrees
+    // to stop what runs (通信を中止して閉じる); false for キャンセル.
+    bool mayClose();
+    // Stops an operation under way, as the window closes.
+    void stopForClosing();
+    // Words the menu and its items in the application's language.
+    void retranslate();
 
 private:
-    void buildPortMenu(QMenu *menu);
-    void buildPortInUse(QMainWindow &window);
+    void buildMenu(QMenu *menu, QMainWindow &window, Preferences &preferences);
     void transfer();
     void readIn();
     void takeContent(const DeviceContent &content);
-    void showPort(int portNumber);
-    void showPortInUse();
+    void showLinkMessage(const QString &text);
+    void showPendingProgress();
     void showBusy(bool busy);
-    void describePorts();
 
     Document &document_;
     DeviceLink &link_;
     QPushButton *transferButton_ = nullptr;
     QPushButton *readInButton_ = nullptr;
+    QMainWindow &window_;
     MessageLine showMessage_;
-    QMenu *portMenu_ = nullptr;
-    std::array<QAction *, kPortCount + 1> portActions_{};  // [1..9]
+    QMenu *menu_ = nullptr;
+    PortMenu *ports_ = nullptr;
+    QAction *transferItem_ = nullptr;
+    QAction *readInItem_ = nullptr;
     QAction *cancelAction_ = nullptr;
-    ElidedLabel *portInUse_ = nullptr;
-    std::optional<ComPorts> ports_;  // the devices as last read from the system
+    QAction *checkAction_ = nullptr;
+    QTimer progressFrame_;                    // runs until the next progress may be shown
+    std::optional<QString> pendingProgress_;  // the latest progress, shown when it runs out
 };
 
 }  // namespace tavimo

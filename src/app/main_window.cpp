@@ -85,9 +85,6 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Preferences &preferences = *services_.preferences;
-    document_.choosePort(preferences.portNumber());
-    connect(&document_, &Document::portChanged, this,
-            [&preferences](int portNumber) { preferences.setPortNumber(portNumber); });
     services_.fileDialog->startIn(preferences.lastFolder());
     connect(&document_, &Document::fileNameChanged, this, &MainWindow::rememberFile);
     if (const std::optional<QPoint> place = preferences.windowPosition();
@@ -103,10 +100,11 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::closeEvent(QCloseEvent *event) {
     runControls_->stopAll();
-    if (!files_->mayDiscardChanges()) {
+    if (!link_->mayClose() || !files_->mayDiscardChanges()) {
         event->ignore();
         return;
     }
+    link_->stopForClosing();
     services_.preferences->setWindowPosition(view_->windowPosition());
     event->accept();
 }
@@ -231,7 +229,9 @@ void MainWindow::showHistory() {
 
 void MainWindow::buildPortMenu() {
     link_ = new LinkControls(document_, *services_.link, transferButton_, readInButton_, *this,
+                             *services_.preferences,
                              [this](const QString &text) { showMessage(text); });
+    connect(this, &MainWindow::languageChanged, link_, &LinkControls::retranslate);
     // A link operation stops a run or a search first, and has Escape to itself while it works.
     connect(services_.link.get(), &DeviceLink::busyChanged, this, [this](bool busy) {
         if (busy)

@@ -15,7 +15,7 @@
 //   trial buttons   runTrialStep, restoreBoard
 //   link buttons    LinkControls: transfer, read-in, progress and cancel
 //   title           the project's name and its modified marker
-//   closing         asks before unsaved changes are lost
+//   closing         asks before a link operation is stopped or unsaved changes are lost
 //   preferences     the port, the folder of the files, the window's place and the recent
 //                   files are remembered between runs
 //
@@ -78,7 +78,8 @@ signals:
     void languageChanged();
 
 protected:
-    // Asks about unsaved changes first; a cancel keeps the window open.
+    // Asks whether to stop a link operation under way, then about unsaved changes; a cancel
+    // of either keeps the window open.
     void closeEvent(QCloseEvent *event) override;
     // Passes a change of the application's language on as languageChanged.
     void changeEvent(QEvent *event) override;

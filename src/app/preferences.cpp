@@ -10,6 +10,18 @@ namespace tavimo {
 namespace {
 
 const QString kPortKey = QStringLiteral("link/portNumber");
+const QString kDeviceKey = QStringLiteral("link/device");
+const QString kTypedPathKey = QStringLiteral("link/typedPath");
+const QString kUsesTypedPathKey = QStringLiteral("link/usesTypedPath");
+const QString kChecksTransferKey = QStringLiteral("link/checkTransfer");
+
+// Stores the value unless the store holds it already (as the settings file writes it): a change
+// makes the file be written out, which the port taken up at start would otherwise cause at every
+// start.
+void keep(QSettings &store, const QString &key, const QString &value) {
+    if (store.value(key).toString() != value)
+        store.setValue(key, value);
+}
 const QString kFolderKey = QStringLiteral("files/lastFolder");
 const QString kRecentKey = QStringLiteral("files/recent");
 const QString kLeftKey = QStringLiteral("window/left");
@@ -33,7 +45,39 @@ int Preferences::portNumber() const {
 }
 
 void Preferences::setPortNumber(int portNumber) {
-    store_->setValue(kPortKey, portNumber);
+    keep(*store_, kPortKey, QString::number(portNumber));
+}
+
+std::optional<PortIdentity> Preferences::portDevice() const {
+    return identityFromText(store_->value(kDeviceKey).toString());
+}
+
+void Preferences::setPortDevice(const std::optional<PortIdentity> &device) {
+    keep(*store_, kDeviceKey, device ? identityText(*device) : QString());
+}
+
+QString Preferences::typedPath() const {
+    return store_->value(kTypedPathKey).toString().trimmed();
+}
+
+void Preferences::setTypedPath(const QString &path) {
+    keep(*store_, kTypedPathKey, path);
+}
+
+bool Preferences::usesTypedPath() const {
+    return !typedPath().isEmpty() && store_->value(kUsesTypedPathKey).toString() == "true";
+}
+
+void Preferences::setUsesTypedPath(bool uses) {
+    keep(*store_, kUsesTypedPathKey, uses ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+bool Preferences::checksTransfer() const {
+    return store_->value(kChecksTransferKey).toString() == "true";
+}
+
+void Preferences::setChecksTransfer(bool checks) {
+    keep(*store_, kChecksTransferKey, checks ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString Preferences::lastFolder() const {

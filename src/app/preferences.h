@@ -1,5 +1,6 @@
 #pragma once
-// What the editor remembers of its user between runs: the COM number, the folder of the last
+// What the editor remembers of its user between runs: the port (its COM number, the device
+// chosen there, a typed device path), whether a transfer is checked, the folder of the last
 // project file, the window's place and zoom, the recent files and whether the changes of a step
 // show. Kept in a settings file; a file that cannot be read or holds nonsense gives the defaults,
 // and one that cannot be written is let be: nothing about the settings ever stops the editor.
@@ -9,6 +10,8 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+
+#include "link/port_identity.h"
 
 namespace tavimo {
 
@@ -25,6 +28,20 @@ public:
     // The COM number last chosen, 1..9; 1 when none is known.
     int portNumber() const;
     void setPortNumber(int portNumber);
+    // The device that stood for that COM number when it was chosen, known by what it is;
+    // nothing when the number was chosen for itself.
+    std::optional<PortIdentity> portDevice() const;
+    void setPortDevice(const std::optional<PortIdentity> &device);
+    // The device path typed last in "パスを指定…"; empty when none.
+    QString typedPath() const;
+    void setTypedPath(const QString &path);
+    // True when the typed path, not the COM number, is the port in use.
+    bool usesTypedPath() const;
+    void setUsesTypedPath(bool uses);
+
+    // True when a transfer is read back and compared ("転送後に確かめる").
+    bool checksTransfer() const;
+    void setChecksTransfer(bool checks);
 
     // The folder of the last project file opened or saved; empty when none is known.
     QString lastFolder() const;

@@ -228,25 +228,27 @@ bool DeviceLink::writeAll(const QByteArray &bytes) {
     return true;
 }
 
+// Sends the next unit, then waits for its acknowledgement: the limit counts from when the unit
+// has gone out, and the device, waiting for the unit, gets it first.
 void DeviceLink::sendUnit() {
     const std::string &unit = message_.units[nextUnit_++];
     step_ = Step::AwaitAck;
-    ackTimer_.start();
-    writeAll(QByteArray::fromStdString(unit));
+    if (writeAll(QByteArray::fromStdString(unit)))
+        ackTimer_.start();
 }
 
 // The acknowledgement of the unit sent last came, in the number of characters given. The next
 // unit goes out first; the progress shows while it travels.
 void DeviceLink::onAcknowledged(qsizetype characters) {
-    ackTimer_.stop();
     const int units = static_cast<int>(message_.units.size());
     const int acknowledged = static_cast<int>(nextUnit_);
     if (acknowledged < units) {
-        sendUnit();
+        sendUnit();  // restarts the limit
         if (step_ != Step::Idle)
             emit messageChanged(transferProgressText(acknowledged, units));
         return;
     }
+    ackTimer_.stop();
     // The closing acknowledgement may come in the same delivery as the last unit's.
     if (message_.closingAck && characters < 2) {
         step_ = Step::AwaitClosingAck;

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -69,11 +72,27 @@ QString QtSerialPort::open(const QString &devicePath) {
     return reason;
 }
 
+// The device is waiting for these bytes now. They go straight to the system while nothing
+// waits in the port's own queue: through the queue, the port would send them only on its next
+// turn of the event loop, or (when flushed) after switching its write notifier on, which wakes
+// the event loop, and off again on the next turn. What the system does not take at once (its
+// queue is full) goes through the port's queue.
 QString QtSerialPort::write(const QByteArray &bytes) {
-    if (port_.write(bytes) != bytes.size())
+    qsizetype sent = 0;
+    if (port_.isOpen() && port_.bytesToWrite() == 0) {
+        const ssize_t count =
+            ::write(port_.handle(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return failureReason(errno == EIO || errno == ENXIO || errno == ENODEV
+                                     ? QSerialPort::ResourceError
+                                     : QSerialPort::WriteError,
+                                 QString::fromLocal8Bit(std::strerror(errno)));
+        sent = count > 0 ? count : 0;
+    }
+    if (sent == bytes.size())
+        return {};
+    if (port_.write(bytes.constData() + sent, bytes.size() - sent) != bytes.size() - sent)
         return failureReason(QSerialPort::WriteError, port_.errorString());
-    // The port would otherwise send only on its next turn of the event loop; the device is
-    // waiting for these bytes now.
     port_.flush();
     return {};
 }

@@ -194,7 +194,7 @@ void TestMainWindow::menusInTheirOrder() {
     auto captions = [&f](const char *menu) {
         QStringList list;
         for (QAction *action : f.control<QMenu>(menu)->actions())
-            if (!action->isSeparator())
+            if (!action->isSeparator() && action->isVisible())
                 list << action->text();
         return list;
     };
@@ -217,7 +217,8 @@ void TestMainWindow::menusInTheirOrder() {
     for (int i = 1; i <= 9; ++i)
         ports << QStringLiteral("COM%1").arg(i);
     QCOMPARE(captions("portnum"),
-             ports + QStringList({"データ転送(&S)", "データ読み込み(&R)", "通信を中止(&T)"}));
+             ports + QStringList({"パスを指定(&P)…", "データ転送(&S)", "データ読み込み(&R)",
+                                  "通信を中止(&T)", "転送後に確かめる(&V)"}));
     const struct {
         const char *item;
         QKeySequence key;

@@ -37,6 +37,7 @@ private slots:
     void nonsenseGivesTheDefaults_data();
     void nonsenseGivesTheDefaults();
     void windowFindsWhatItWasLeftWith();
+    void startingRewritesNoSettings();
     void goneRecentFileIsTakenOff();
     void fileGivenAtStartOpensAsOpenDoes();
     void aboutNamesVersionQtAndLicence();
@@ -47,6 +48,11 @@ void TestPreferences::roundTrip() {
     {
         auto preferences = preferencesIn(folder);
         preferences->setPortNumber(4);
+        preferences->setPortDevice(
+            PortIdentity{PortIdentity::Kind::UsbSerial, "0403:6001", "A5:0"});
+        preferences->setTypedPath("/dev/pts/3");
+        preferences->setUsesTypedPath(true);
+        preferences->setChecksTransfer(true);
         preferences->setLastFolder("/home/user/lamps");
         preferences->setWindowPosition(QPoint(120, 80));
         for (int i = 1; i <= 10; ++i)
@@ -55,6 +61,11 @@ void TestPreferences::roundTrip() {
     }
     const auto preferences = preferencesIn(folder);
     QCOMPARE(preferences->portNumber(), 4);
+    QCOMPARE(preferences->portDevice(),
+             std::optional(PortIdentity{PortIdentity::Kind::UsbSerial, "0403:6001", "A5:0"}));
+    QCOMPARE(preferences->typedPath(), QStringLiteral("/dev/pts/3"));
+    QVERIFY(preferences->usesTypedPath());
+    QVERIFY(preferences->checksTransfer());
     QCOMPARE(preferences->lastFolder(), QStringLiteral("/home/user/lamps"));
     QCOMPARE(preferences->windowPosition(), std::optional<QPoint>(QPoint(120, 80)));
     QCOMPARE(preferences->recentFiles(),
@@ -68,8 +79,9 @@ void TestPreferences::nonsenseGivesTheDefaults_data() {
     QTest::newRow("values out of range") << QByteArray(
         "[link]\nportNumber=99\n[files]\nlastFolder=relative/folder\n"
         "recent=one.tvm, two.tvm\n[window]\nleft=hello\ntop=12\n");
-    QTest::newRow("values of the wrong kind")
-        << QByteArray("[link]\nportNumber=COM3\n[window]\nleft=@Point(1 2)\ntop=3.5.5\n");
+    QTest::newRow("values of the wrong kind") << QByteArray(
+        "[link]\nportNumber=COM3\ndevice=usb:06\nusesTypedPath=true\n"
+        "checkTransfer=1\n[window]\nleft=@Point(1 2)\ntop=3.5.5\n");
     QTest::newRow("a folder instead of the file") << QByteArray("(folder)");
 }
 
@@ -82,6 +94,9 @@ void TestPreferences::nonsenseGivesTheDefaults() {
         QVERIFY(writeFile(folder.filePath("settings.ini"), contents));
     auto preferences = preferencesIn(folder);
     QCOMPARE(preferences->portNumber(), 1);
+    QCOMPARE(preferences->portDevice(), std::nullopt);
+    QVERIFY(!preferences->usesTypedPath());  // there is no path to use
+    QVERIFY(!preferences->checksTransfer());
     QCOMPARE(preferences->lastFolder(), QString());
     QVERIFY(!preferences->windowPosition());
     QCOMPARE(preferences->recentFiles(), QStringList());
@@ -112,6 +127,32 @@ void TestPreferences::windowFindsWhatItWasLeftWith() {
     QCOMPARE(f.dialog->startFolder, files.path());
     QCOMPARE(recentItems(f), QStringList{saved});
     QCOMPARE(f.window->pos(), QPoint(140, 90));
+}
+
+// A window that takes up what it was left with writes no settings file as it starts: the file is
+// written out with a sync to disk, which would cost every start.
+void TestPreferences::startingRewritesNoSettings() {
+    auto settings = std::make_shared<QTemporaryDir>();
+    {
+        WindowFixture f({}, nullptr, settings);
+        f.trigger("com(5)");
+        f.trigger("checkTransfer");
+        QVERIFY(f.window->close());
+    }
+    const QString file = settings->filePath("settings.ini");
+    const auto written = [&file] {
+        return QFileInfo(file).fileTime(QFileDevice::FileModificationTime);
+    };
+    const QDateTime before = written();
+    QVERIFY(before.isValid());
+    QTest::qWait(20);  // a file written now would show a later time
+    {
+        WindowFixture f({}, nullptr, settings);
+        QVERIFY(f.control<QAction>("com(5)")->isChecked());
+        QVERIFY(f.control<QAction>("checkTransfer")->isChecked());
+        QTest::qWait(100);  // settings are written out from the event loop
+    }
+    QCOMPARE(written(), before);
 }
 
 void TestPreferences::goneRecentFileIsTakenOff() {

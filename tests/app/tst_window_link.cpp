@@ -239,7 +239,7 @@ void TestWindowLink::progressShowsWhileTheLinkWorks() {
 
     w.replyWith("0010");  // the head of a reply, and no more
     w.f->click("Command16");
-    QCOMPARE(w.message(), QStringLiteral("読み込み中…"));
+    QTRY_COMPARE(w.message(), QStringLiteral("読み込み中…"));
     QVERIFY(w.cancelEnabled());
     QTRY_COMPARE(w.message(), QStringLiteral("読み込みに失敗しました"));
 }

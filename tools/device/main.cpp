@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,15 +69,35 @@ std::string shaped(const Answer &answer, const Options &options) {
     return text;
 }
 
-// Waits until the time given, to the microsecond, cut short by a stop request. A sleep wakes
-// some tens of microseconds late, more than a wire's timing allows, so the wait sleeps until
-// shortly before and spends the last moment watching the clock. While it watches, it lets other
-// threads run: with several devices (--devices), all of them watch at the same moments.
+// How long before a deadline this thread goes to sleep: what its sleeps have overslept of late.
+// A sleep wakes some tens of microseconds late (more on a busy machine), more than a wire's
+// timing allows; each thread learns its own lateness.
+thread_local std::chrono::nanoseconds wakeLead{std::chrono::microseconds(50)};
+
+// Waits until the time given, to some microseconds, cut short by a stop request: it sleeps
+// (clock_nanosleep to an absolute time, in steps of at most 10 ms so that a stop is noticed)
+// until the learnt lateness (and a margin) before the time, then watches the clock for what is
+// left, which is short. Watching the clock for longer kept the processor busy: with several devices
+// (--devices) on a machine with fewer cores, they all watch at the same moments and keep each
+// other, and the program they serve, from running.
 void sleepUntil(WirePace::Clock::time_point when) {
-    constexpr auto kWatchedLast = std::chrono::microseconds(150);
-    while (!stopRequested && WirePace::Clock::now() < when - kWatchedLast)
-        std::this_thread::sleep_until(
-            std::min(when - kWatchedLast, WirePace::Clock::now() + milliseconds(10)));
+    using std::chrono::nanoseconds;
+    constexpr nanoseconds kLongestLead = std::chrono::microseconds(300);
+    constexpr nanoseconds kMargin = std::chrono::microseconds(15);  // for a sleep later than most
+    const auto wake = when - wakeLead - kMargin;
+    while (!stopRequested && WirePace::Clock::now() < wake) {
+        const auto step = std::min(wake, WirePace::Clock::now() + milliseconds(10));
+        const auto since = step.time_since_epoch();
+        timespec at{};
+        at.tv_sec =
+            static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(since).count());
+        at.tv_nsec = static_cast<long>((since - std::chrono::seconds(at.tv_sec)).count());
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+        if (step == wake) {  // learn from the last step: how late it woke
+            const nanoseconds late = WirePace::Clock::now() - wake;
+            wakeLead += (std::clamp(late, nanoseconds(0), kLongestLead) - wakeLead) / 8;
+        }
+    }
     while (!stopRequested && WirePace::Clock::now() < when)
         std::this_thread::yield();
 }
