@@ -16,6 +16,7 @@
 
 #include "app/link_controls.h"
 #include "app/menu_bar_escape.h"
+#include "app/pattern_controls.h"
 #include "app/recent_files_menu.h"
 #include "app/run_controls.h"
 #include "board/board_panel.h"
@@ -79,6 +80,11 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     conditionsMenu_ = addMenuPlace("conditionsMenu", tr("条件(&C)"));
     runControls_ =
         new RunControls(document_, *services_.random, *this, *stepButton_, *restoreButton_);
+    patterns_ = new PatternControls(
+        document_, pictures_, *services_.random, *services_.patternDialogs, *this,
+        [this] { return runControls_->speed(); },
+        [this](const QString &text) { showMessage(text); });
+    connect(this, &MainWindow::languageChanged, patterns_, &PatternControls::retranslate);
     viewMenu_ = addMenuPlace("view", tr("表示(&V)"));
     buildPortMenu();
     buildHelpMenu();
@@ -90,6 +96,7 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     connect(&document_, &Document::portChanged, this,
             [&preferences](int portNumber) { preferences.setPortNumber(portNumber); });
     services_.fileDialog->startIn(preferences.lastFolder());
+    services_.patternDialogs->startIn(preferences.lastFolder());
     connect(&document_, &Document::fileNameChanged, this, &MainWindow::rememberFile);
     if (const std::optional<QPoint> place = preferences.windowPosition();
         place && QGuiApplication::screenAt(*place) != nullptr)

@@ -3,7 +3,8 @@
 // two panels and the controls that sit on the window itself, and wires them together:
 //
 //   menus           ファイル (the file commands, the recent files, 終了), 編集 (undo, redo),
-//                   盤面 and 条件 (what is done to the board and to the page shown), 実行 and
+//                   盤面 and 条件 (what is done to the board and to the page shown, and the
+//                   imports, exports, copies and pastes of patterns: PatternControls), 実行 and
 //                   the status bar (RunControls), 表示 (how the window shows things),
 //                   ポート番号 (LinkControls), ヘルプ (about); each with its Alt key, and Escape
 //                   reaching past the menu bar (MenuBarEscape)
@@ -21,6 +22,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "app/pattern_dialogs.h"
 #include "app/preferences.h"
 #include "controls/cell_pictures.h"
 #include "link/device_link.h"
@@ -37,6 +39,7 @@ namespace tavimo {
 
 class FileCommands;
 class LinkControls;
+class PatternControls;
 class RecentFilesMenu;
 class RunControls;
 
@@ -47,6 +50,7 @@ struct WindowServices {
     std::unique_ptr<SavePrompt> savePrompt;
     std::unique_ptr<DeviceLink> link;
     std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<PatternDialogs> patternDialogs;
 };
 
 class MainWindow final : public QMainWindow {
@@ -107,6 +111,7 @@ private:
     QPushButton *transferButton_ = nullptr;
     QPushButton *readInButton_ = nullptr;
     LinkControls *link_ = nullptr;
+    PatternControls *patterns_ = nullptr;
 };
 
 }  // namespace tavimo

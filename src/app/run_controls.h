@@ -35,6 +35,8 @@ public:
     void stopAll();
     // While the link works, Escape stops it, not a run or a search started meanwhile.
     void leaveEscapeToLink(bool linkBusy);
+    // The speed chosen in 速度, in steps a second.
+    int speed() const { return run_.speed(); }
 
 private:
     void buildSpeedMenu(QMenu &menu);

@@ -12,6 +12,7 @@
 #include "support/fake_serial_port.h"
 #include "support/fixed_random.h"
 #include "support/scripted_dialog.h"
+#include "support/scripted_pattern_dialogs.h"
 #include "support/scripted_prompt.h"
 #include "support/short_link_limits.h"
 #include "support/widget_probe.h"
@@ -59,15 +60,17 @@ public:
         dialog = scriptedDialog.get();
         auto scriptedPrompt = std::make_unique<ScriptedPrompt>();
         prompt = scriptedPrompt.get();
+        auto scriptedPatterns = std::make_unique<ScriptedPatternDialogs>();
+        patternDialogs = scriptedPatterns.get();
         if (!link)
             link =
                 std::make_unique<DeviceLink>([] { return std::make_unique<QtSerialPort>(); },
                                              PortResolver([](const QString &) { return QString(); },
                                                           [] { return QList<SystemPort>(); }),
                                              LinkLimits());
-        WindowServices services{std::move(source), std::move(scriptedDialog),
-                                std::move(scriptedPrompt), std::move(link),
-                                preferencesIn(*settingsFolder)};
+        WindowServices services{
+            std::move(source), std::move(scriptedDialog),      std::move(scriptedPrompt),
+            std::move(link),   preferencesIn(*settingsFolder), std::move(scriptedPatterns)};
         window = std::make_unique<MainWindow>(testPictures(), std::move(services));
         probe(window.get(), testPictures());
         window->show();
@@ -87,6 +90,7 @@ public:
     FixedRandom *random = nullptr;
     ScriptedDialog *dialog = nullptr;
     ScriptedPrompt *prompt = nullptr;
+    ScriptedPatternDialogs *patternDialogs = nullptr;
     std::unique_ptr<MainWindow> window;
 };
 
