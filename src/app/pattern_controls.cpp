@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "conditions/condition_edit.h"
+#include "controls/controls.h"
 #include "patterns/pattern_texts.h"
 
 namespace tavimo {
@@ -69,7 +70,7 @@ LampPictures lampPicturesOf(const CellPictures &pictures) {
     const auto image = [&pictures](CellPicture which) {
         return pictures.icon(which).pixmap(pictures.size(), 1.0).toImage();
     };
-    return {image(CellPicture::Off), image(CellPicture::On), LampPictures{}.face};
+    return {image(CellPicture::Off), image(CellPicture::On), kControlFace};
 }
 
 PatternControls::PatternControls(Document &document, const CellPictures &pictures,

@@ -151,7 +151,8 @@ void PatternFileCommands::exportBoard() {
 
     const int steps =
         options.wholeLoop && offer.wholeLoopSteps >= 0 ? offer.wholeLoopSteps : options.steps;
-    job_ = std::make_unique<ExportJob>(std::move(board), steps, seedFor(project, random_));
+    // Also a child, so that it goes with the commands even when its deleteLater never runs.
+    job_ = std::make_unique<ExportJob>(std::move(board), steps, seedFor(project, random_), this);
     connect(job_.get(), &ExportJob::progressed, this,
             [this](int done, int) { dialogs_.showProgress(done); });
     connect(

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTranslator>
 #include <QtTest>
 
 #include "pattern_window.h"
@@ -33,6 +34,7 @@ private slots:
     void patternMovesRestInLifeMode();
     void shiftKeysMoveTheBoardArrowsMoveTheFocus_data();
     void shiftKeysMoveTheBoardArrowsMoveTheFocus();
+    void itemsFollowALanguageChange();
 };
 
 void TestBoardMoves::boardMovesGiveTheirBoards_data() {
@@ -208,6 +210,28 @@ void TestBoardMoves::shiftKeysMoveTheBoardArrowsMoveTheFocus() {
     press(QKeySequence(Qt::Key(key)));
     QCOMPARE(QApplication::focusWidget()->objectName(), nextCell);
     QCOMPARE(keyed.shownBoard(), moved);
+}
+
+// The pattern items are worded anew when the language changes while the window is open.
+void TestBoardMoves::itemsFollowALanguageChange() {
+    WindowFixture f;
+    const auto texts = [&f] {
+        QStringList list;
+        for (const char *item : {"shiftLeft", "patternTurnRight", "copyBoard", "pasteBoard",
+                                 "importPattern", "exportBoard"})
+            list << f.control<QAction>(item)->text();
+        return list;
+    };
+    const QStringList japanese{"左へずらす(&L)", "右へ回す(&C)",    "コピー(&C)",
+                               "貼り付け(&P)",   "読み込む(&I)...", "書き出す(&E)..."};
+    QCOMPARE(texts(), japanese);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/tavimo_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    QTRY_COMPARE(texts(), QStringList({"Shift &Left", "Turn Right (&Clockwise)", "&Copy", "&Paste",
+                                       "&Import...", "&Export..."}));
+    QCoreApplication::removeTranslator(&english);
+    QTRY_COMPARE(texts(), japanese);
 }
 
 QTEST_MAIN(TestBoardMoves)
