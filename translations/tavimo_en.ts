@@ -573,6 +573,11 @@
         <source>読み込む模様のファイルを1つ指定してください</source>
         <translation>Give one pattern file to import</translation>
     </message>
+    <message>
+        <source>、</source>
+        <comment>between the names of formats</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>PatternTexts</name>

@@ -56,10 +56,10 @@ public:
     // Makes the next showing start in folder.
     virtual void startIn(const QString &folder) = 0;
 
-    // A long export has begun: frames of it are to be written; cancel stops it.
+    // A long export has begun: about frames of it are to be written; cancel stops it.
     virtual void startProgress(int frames, std::function<void()> cancel) = 0;
-    // done frames of the export are written.
-    virtual void showProgress(int done) = 0;
+    // done of frames frames of the export are written.
+    virtual void showProgress(int done, int frames) = 0;
     // The export has ended, however it ended.
     virtual void endProgress() = 0;
 };

@@ -154,7 +154,7 @@ void PatternFileCommands::exportBoard() {
     // Also a child, so that it goes with the commands even when its deleteLater never runs.
     job_ = std::make_unique<ExportJob>(std::move(board), steps, seedFor(project, random_), this);
     connect(job_.get(), &ExportJob::progressed, this,
-            [this](int done, int) { dialogs_.showProgress(done); });
+            [this](int done, int frames) { dialogs_.showProgress(done, frames); });
     connect(
         job_.get(), &ExportJob::finished, this,
         [this, name = choice->name](const QByteArray &bytes, const QString &error, bool cancelled) {

@@ -111,9 +111,11 @@ void QtPatternDialogs::startProgress(int frames, std::function<void()> cancel) {
     progress_->setValue(0);
 }
 
-void QtPatternDialogs::showProgress(int done) {
-    if (progress_)
-        progress_->setValue(done);
+void QtPatternDialogs::showProgress(int done, int frames) {
+    if (!progress_)
+        return;
+    progress_->setMaximum(frames);
+    progress_->setValue(done);
 }
 
 void QtPatternDialogs::endProgress() {

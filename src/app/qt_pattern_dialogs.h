@@ -37,7 +37,7 @@ public:
     bool mayReplace(const QString &name) override;
     void startIn(const QString &folder) override { lastChosen_ = folder; }
     void startProgress(int frames, std::function<void()> cancel) override;
-    void showProgress(int done) override;
+    void showProgress(int done, int frames) override;
     void endProgress() override;
 
 private:

@@ -45,7 +45,7 @@ QString formatNames() {
     QStringList names;
     for (const char *name : kFormatNames)
         names << QLatin1String(name);
-    return names.join(QStringLiteral("、"));
+    return names.join(PatternCommands::tr("、", "between the names of formats"));
 }
 
 std::optional<ExportFormat> formatNamed(const QString &name) {

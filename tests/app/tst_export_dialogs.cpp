@@ -159,13 +159,14 @@ void TestExportDialogs::progressStopsTheExport() {
     QtPatternDialogs dialogs;
     bool stopped = false;
     dialogs.startProgress(100, [&stopped] { stopped = true; });
-    dialogs.showProgress(40);
+    dialogs.showProgress(40, 80);
     QProgressDialog *progress = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->objectName() == QLatin1String("exportProgress"))
             progress = qobject_cast<QProgressDialog *>(widget);
     QVERIFY(progress != nullptr);
     QCOMPARE(progress->value(), 40);
+    QCOMPARE(progress->maximum(), 80);
     progress->findChild<QPushButton *>()->click();
     QVERIFY(stopped);
     dialogs.endProgress();

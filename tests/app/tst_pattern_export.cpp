@@ -164,6 +164,8 @@ void TestPatternExport::exportWritesTheRunAsGif() {
     QVERIFY(f.control<QAction>("exportBoard")->isEnabled());
     QCOMPARE(f.patternDialogs->offers.at(0).speed, 20);
     QCOMPARE(f.patternDialogs->progressFrames, 41);
+    QVERIFY(!f.patternDialogs->progressDone.isEmpty());
+    QVERIFY(f.patternDialogs->progressDone.last() < 41);
     QVERIFY(!f.patternDialogs->progressShown);
     const DecodedGif gif = decodeGif(readFile(path));
     QVERIFY(gif.ok);

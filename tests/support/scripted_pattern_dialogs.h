@@ -46,7 +46,7 @@ public:
         cancel = std::move(cancelExport);
         progressShown = true;
     }
-    void showProgress(int done) override { progressDone << done; }
+    void showProgress(int done, int) override { progressDone << done; }
     void endProgress() override { progressShown = false; }
 
     QStringList imports;                // names to import, taken from the front
