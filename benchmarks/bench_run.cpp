@@ -8,7 +8,9 @@
 //   the search for the loop at its limit of 10^7 steps (goal: under 0.5 s), for the longest
 //   searches there are: no repeat at all, a loop of 10^7 steps, and a lead of 10^7 - 1 steps;
 //   a continuous run at 50 steps a second in the real window for 10 s: the share of a core
-//   it takes (goal: under 5 %).
+//   it takes (goal: under 5 %), as the window starts, with the changes of each step marked
+//   (表示 › 変化を表示), with the marks and the panel "説明" explaining a lamp, and at 400 %;
+//   `bench_run window` measures only these.
 // The timed loops are measured in the processor time of their thread, so that other work on
 // the machine does not count; the search also shows its wall time.
 
@@ -18,6 +20,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
@@ -195,20 +199,35 @@ void searchAtTheLimit(const char *name, std::int64_t lead, std::int64_t loop) {
         std::printf("no repeat\n");
 }
 
-// The share of a core that a run at 50 steps a second takes in the real window.
-void continuousRunLoad() {
+// What the window shows during the run.
+enum class Shown { Plain, ChangeMarks, MarksAndPanel };
+
+// The share of a core that a run at 50 steps a second takes in the real window at zoom percent.
+void continuousRunLoad(Shown shown, int percent = 100) {
     QString error;
     const auto pictures = CellPictures::load(QCoreApplication::applicationDirPath(), &error);
     if (!pictures) {
         std::printf("no pictures: %s\n", qPrintable(error));
         return;
     }
-    MainWindow window(*pictures, systemServices());
+    QTemporaryDir settings;  // the user's own settings stay as they are
+    WindowServices services = systemServices();
+    services.preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
+        settings.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+    MainWindow window(*pictures, std::move(services));
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
+    window.findChild<QAction *>(QStringLiteral("zoom(%1)").arg(percent))->trigger();
     for (const char *name : {"Option1(1)", "Command1(1)", "Command1(10)", "Command1(16)",
                              "Command1(17)", "Command1(18)"})
         window.findChild<QAbstractButton *>(name)->click();
+    if (shown != Shown::Plain)
+        window.findChild<QAction *>("showChanges")->trigger();
+    if (shown == Shown::MarksAndPanel) {
+        window.findChild<QAction *>("explain")->trigger();
+        QWidget *lamp = window.findChild<QWidget *>("Command1(18)");
+        QTest::mouseClick(lamp, Qt::LeftButton, Qt::AltModifier);
+    }
     window.findChild<QAction *>("speed(50)")->trigger();
     window.findChild<QAction *>("runContinuously")->trigger();
     constexpr int kSeconds = 10;
@@ -217,21 +236,32 @@ void continuousRunLoad() {
     QTest::qWait(kSeconds * 1000);
     const double cpu = cpuSeconds() - cpuStart;
     const double wall = secondsSince(start);
-    std::printf("continuous run, 50 steps/s, %s: %d steps in %.1f s, %.2f %% of a core\n",
-                qPrintable(QGuiApplication::platformName()), window.document().trialRun().stepCount,
-                wall, 100.0 * cpu / wall);
+    const char *what = shown == Shown::Plain         ? ""
+                       : shown == Shown::ChangeMarks ? ", changes marked"
+                                                     : ", changes marked, panel 説明 shown";
+    std::printf("continuous run, 50 steps/s%s, %d %%, %s: %d steps in %.1f s, %.2f %% of a core\n",
+                what, percent, qPrintable(QGuiApplication::platformName()),
+                window.document().trialRun().stepCount, wall, 100.0 * cpu / wall);
 }
 
 }  // namespace
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    if (QApplication::arguments().contains(QStringLiteral("window"))) {
+        continuousRunLoad(Shown::Plain);
+        continuousRunLoad(Shown::Plain, 400);
+        return 0;
+    }
     compareSteps("nine pages, normal mode", Mode::Normal);
     compareSteps("life mode", Mode::Life);
     lifeAgainstFloor();
     searchAtTheLimit("search, no repeat within 10^7 steps", 0, 0);
     searchAtTheLimit("search, a loop of 10^7 steps from step 0", 0, kCycleSearchLimit);
     searchAtTheLimit("search, settles after 10^7 - 1 steps", kCycleSearchLimit - 1, 1);
-    continuousRunLoad();
+    continuousRunLoad(Shown::Plain);
+    continuousRunLoad(Shown::ChangeMarks);
+    continuousRunLoad(Shown::MarksAndPanel);
+    continuousRunLoad(Shown::Plain, 400);
     return 0;
 }

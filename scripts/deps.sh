@@ -11,6 +11,7 @@ packages=(
     ninja-build         # the build tool
     qt6-base-dev        # Qt Core, Gui, Widgets and Test, with their CMake files
     qt6-serialport-dev  # Qt SerialPort
+    libqt6printsupport6 # Qt PrintSupport and its printers (its headers come with qt6-base-dev)
     libgl-dev           # OpenGL headers that Qt6Gui's CMake files look for
     fonts-noto-cjk      # a font with the Japanese captions
     qt6-tools-dev       # Qt's translation tools for CMake
@@ -24,6 +25,7 @@ for option in "$@"; do
                 desktop-file-utils  # desktop-file-validate, for the staged install
                 appstream           # appstreamcli, for the staged install
                 golly               # bgolly, the pattern program the RLE files are checked with
+                poppler-utils       # pdfinfo, pdftotext and pdftoppm, which read the printed sheet
             ) ;;
         --fuzz)
             packages+=(

@@ -21,8 +21,10 @@ ALLOWED = {
     "patterns": {"model"},
     "board": {"model", "controls"},
     "conditions": {"model", "controls"},
+    "sheet": {"model", "trial", "controls"},
+    "explain": {"model", "controls", "trial"},
     "app": {"language", "model", "arguments", "controls", "trial", "link", "project", "patterns",
-            "board", "conditions"},
+            "board", "conditions", "sheet", "explain"},
     "cli": {"language", "model", "arguments", "trial", "link", "project", "patterns"},
 }
 

@@ -939,6 +939,21 @@
     </message>
 </context>
 <context>
+    <name>QtSheetDialogs</name>
+    <message>
+        <source>このあとの手を並べる数(&amp;N)：</source>
+        <translation>&amp;Next steps to show:</translation>
+    </message>
+    <message>
+        <source>PDF に書き出す</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>ReadErrorText</name>
     <message>
         <source>モード</source>
@@ -1006,6 +1021,65 @@
     <message>
         <source>予期しないエラーです（%1）</source>
         <translation>an unexpected error (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetTexts</name>
+    <message>
+        <source>ON(1)</source>
+        <translation>ON(1)</translation>
+    </message>
+    <message>
+        <source>OFF(0)</source>
+        <translation>OFF(0)</translation>
+    </message>
+    <message>
+        <source>反転</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>ランダム</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>何もしない</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>ライフゲームモード</source>
+        <translation>Life game mode</translation>
+    </message>
+    <message>
+        <source>通常モード</source>
+        <translation>Normal mode</translation>
+    </message>
+    <message>
+        <source>%1 ・ 条件 %2 ページ</source>
+        <translation>%1 · %2 condition pages</translation>
+    </message>
+    <message>
+        <source>条件 %1</source>
+        <translation>Condition %1</translation>
+    </message>
+    <message>
+        <source>動作：%1</source>
+        <translation>Action: %1</translation>
+    </message>
+    <message>
+        <source>ライフゲームのルールで動きます（条件は使いません）</source>
+        <translation>Steps by the Life rule (the conditions are not used)</translation>
+    </message>
+    <message>
+        <source>このあとの %1 手</source>
+        <translation>The next %1 steps</translation>
+    </message>
+    <message>
+        <source>%1 手後</source>
+        <translation>After %1</translation>
+    </message>
+    <message>
+        <source>※ ランダムの動作があるため、この列は実行の一例です。</source>
+        <translation>* A random action is in use: these steps are one run of many possible.</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1157,64 @@
     <message>
         <source>マスの切り替え</source>
         <translation>Cell</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::CellExplanationView</name>
+    <message>
+        <source>固定を外す</source>
+        <translation>Let go</translation>
+    </message>
+    <message>
+        <source>マウスを重ねたマスの説明にもどります</source>
+        <translation>Explain the cell under the pointer again</translation>
+    </message>
+    <message>
+        <source>盤面のマスにマウスを重ねると、そのマスを説明します。Alt キーを押しながらクリックするか、キーボードでマスを選ぶと固定します。</source>
+        <translation>Rest the pointer on a cell of the board to explain it. Click with Alt held, or choose a cell with the keyboard, to keep it.</translation>
+    </message>
+    <message>
+        <source>太い枠がこのマス、点線の枠は盤面の反対側の端から来るマスです（盤面は端でつながっています）。</source>
+        <translation>The solid frame is this cell; dashed frames are cells from the opposite edge of the board (the board wraps at its edges).</translation>
+    </message>
+    <message>
+        <source>次の一手</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>前の一手</source>
+        <translation>Last step</translation>
+    </message>
+    <message>
+        <source>マスを選んでください</source>
+        <translation>Choose a cell</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::ConditionCheckView</name>
+    <message>
+        <source>条件を調べる</source>
+        <translation>Check conditions</translation>
+    </message>
+    <message>
+        <source>マスの近所は 512 通りです。そのすべてについて、各ページが一致する数と、外しても結果が変わらないページなどを調べます</source>
+        <translation>A cell has 512 possible neighbourhoods. For all of them, this counts the matches of each page and finds pages that change nothing, among others</translation>
+    </message>
+    <message>
+        <source>条件を調べた結果</source>
+        <translation>Condition check</translation>
+    </message>
+    <message>
+        <source>ライフゲームモードでは条件を使いません</source>
+        <translation>Life game mode does not use the conditions</translation>
+    </message>
+    <message>
+        <source>使われているページはありません（どのページも「何もしない」です）</source>
+        <translation>No page is in use (every page does nothing)</translation>
     </message>
 </context>
 <context>
@@ -1184,12 +1316,20 @@
         <translation>Action</translation>
     </message>
     <message>
-        <source>前のページ (%1)</source>
-        <translation>Previous page (%1)</translation>
+        <source>前のページ (%1)
+ページ 1 から順に働き、同じマスに合うと後のページが勝ちます</source>
+        <translation>Previous page (%1)
+Pages act in turn from page 1; where two match a cell, the later one wins</translation>
     </message>
     <message>
-        <source>次のページ (%1)</source>
-        <translation>Next page (%1)</translation>
+        <source>次のページ (%1)
+ページ 1 から順に働き、同じマスに合うと後のページが勝ちます</source>
+        <translation>Next page (%1)
+Pages act in turn from page 1; where two match a cell, the later one wins</translation>
+    </message>
+    <message>
+        <source>クリックで OFF → ON → *（どちらでもよい）。真ん中が調べるマス、まわりはそのとなりで、盤面の端では反対側の端につながります</source>
+        <translation>Click: OFF → ON → * (either). The middle is the cell tested, the others its neighbours; at the edges of the board they continue on the opposite edge</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1337,56 @@
     <message>
         <source>連続実行</source>
         <translation>Run</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::ExplainControls</name>
+    <message>
+        <source>説明(&amp;E)</source>
+        <translation>&amp;Explanation</translation>
+    </message>
+    <message>
+        <source>変化を表示(&amp;M)</source>
+        <translation>Show &amp;Changes</translation>
+    </message>
+    <message>
+        <source>条件を調べる(&amp;K)</source>
+        <translation>Chec&amp;k Conditions</translation>
+    </message>
+    <message>
+        <source>予想してから動かす(&amp;P)</source>
+        <translation>&amp;Predict, Then Step</translation>
+    </message>
+    <message>
+        <source>答え合わせ(&amp;A)</source>
+        <translation>Check the &amp;Answer</translation>
+    </message>
+    <message>
+        <source>予想をやめる</source>
+        <translation>Stop Predicting</translation>
+    </message>
+    <message>
+        <source>使い方(&amp;U)</source>
+        <translation>&amp;Usage</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::ExplainDock</name>
+    <message>
+        <source>説明</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>マス</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>条件を調べる</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>ページ</source>
+        <translation>Pages</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1594,78 @@
     </message>
 </context>
 <context>
+    <name>tavimo::NeighbourhoodView</name>
+    <message>
+        <source>となりのマス</source>
+        <translation>Neighbourhood</translation>
+    </message>
+    <message>
+        <source>(%1, %2) ON</source>
+        <translation>(%1, %2) ON</translation>
+    </message>
+    <message>
+        <source>(%1, %2) OFF</source>
+        <translation>(%1, %2) OFF</translation>
+    </message>
+    <message>
+        <source>%1（反対側の端から）</source>
+        <translation>%1 (from the opposite edge)</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::PageOverview</name>
+    <message>
+        <source>ページの一覧：ページ 1 から順に働き、同じマスに合うと後のページが勝ちます</source>
+        <translation>All pages: they act in turn from page 1; where two match a cell, the later one wins</translation>
+    </message>
+    <message>
+        <source>前へ</source>
+        <translation>Earlier</translation>
+    </message>
+    <message>
+        <source>表示中のページを一つ前に移します（先に働きます）</source>
+        <translation>Moves the page shown one place earlier (it acts sooner)</translation>
+    </message>
+    <message>
+        <source>後ろへ</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>表示中のページを一つ後ろに移します（後に働き、勝ちやすくなります）</source>
+        <translation>Moves the page shown one place later (it acts after, and wins more often)</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>表示中のページを削除します。後のページが一つずつ前に詰まります</source>
+        <translation>Removes the page shown; the later pages move up one place</translation>
+    </message>
+    <message>
+        <source>ページ %1 %2</source>
+        <translation>Page %1 %2</translation>
+    </message>
+    <message>
+        <source>%1
+クリックでこのページを表示します（同じマスに合うと後のページが勝ちます）</source>
+        <translation>%1
+Click to show this page (where two pages match a cell, the later one wins)</translation>
+    </message>
+    <message>
+        <source>ページを前へ</source>
+        <translation>Page Earlier</translation>
+    </message>
+    <message>
+        <source>ページを後ろへ</source>
+        <translation>Page Later</translation>
+    </message>
+    <message>
+        <source>ページの削除</source>
+        <translation>Remove Page</translation>
+    </message>
+</context>
+<context>
     <name>tavimo::PatternClipboard</name>
     <message>
         <source>クリップボードに模様がありません</source>
@@ -1489,6 +1751,80 @@
     </message>
 </context>
 <context>
+    <name>tavimo::PredictionBar</name>
+    <message>
+        <source>答え合わせ</source>
+        <translation>Check the answer</translation>
+    </message>
+    <message>
+        <source>一手動かして、予想と比べます</source>
+        <translation>Makes one step and compares it with the prediction</translation>
+    </message>
+    <message>
+        <source>もう一度予想する</source>
+        <translation>Predict again</translation>
+    </message>
+    <message>
+        <source>今の盤面から次の一手を予想します</source>
+        <translation>Predict the next step from the board as it is</translation>
+    </message>
+    <message>
+        <source>やめる</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>動かさずに予想をやめます (Esc)</source>
+        <translation>Stops predicting without a step (Esc)</translation>
+    </message>
+    <message>
+        <source>64 マス中 %1 マス正解</source>
+        <translation>%1 of 64 cells right</translation>
+    </message>
+    <message>
+        <source>✓ 予想どおり&#x3000;○ 見落とし（点いたのに予想しなかった）&#x3000;× まちがい（予想したのに消えている）</source>
+        <translation>✓ as predicted   ○ missed (came on, not predicted)   × wrong (predicted, but off)</translation>
+    </message>
+    <message>
+        <source>次の一手のあとで点いていると思うマスをクリックして印を付けてください（盤面は変わりません）。</source>
+        <translation>Click the cells you expect to be on after the next step to mark them (the board does not change).</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::PrintControls</name>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>PDF に書き出す(&amp;D)...</source>
+        <translation>Export as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>Could not print.</translation>
+    </message>
+    <message>
+        <source>印刷しました。</source>
+        <translation>Printed.</translation>
+    </message>
+    <message>
+        <source>PDF に書き出す</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出せませんでした：%2</source>
+        <translation>Could not write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出しました。</source>
+        <translation>Wrote &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>tavimo::RecentFilesMenu</name>
     <message>
         <source>「%1」が見つからないので、最近使ったファイルから外しました。</source>
@@ -1552,6 +1888,56 @@
     <message>
         <source>遅くする(&amp;S)</source>
         <translation>&amp;Slower</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::UsageHelp</name>
+    <message>
+        <source>使い方</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>条件の例と、左上のマスの近所</source>
+        <translation>A condition, and the neighbourhood of the top-left cell</translation>
+    </message>
+    <message>
+        <source>・条件のページは 3×3 のマスの並びです。点いたマスは ON、消えたマスは OFF、* は「どちらでもよい」マスです。
+・ためしに動かすと、盤面のマスごとに、そのマスを真ん中にした 3×3 の近所をページの並びと比べます。合えば、そのページの動作（ON、OFF、反転、ランダム）が真ん中のマスに働きます。
+・盤面は端でつながっています。左端のマスのとなりは右端のマス、上の端のとなりは下の端です（右の図：左上のマスの近所）。
+・ページ 1 から順に働くので、同じマスに合うページがいくつかあると、後のページが勝ちます。
+・表示 › 説明 (Ctrl+E) で、マスごとに理由を見られます。</source>
+        <translation>• A condition page is a 3 × 3 pattern of cells: a lit cell means ON, a dark one OFF, and * means &quot;either&quot;.
+• A step compares, for every cell of the board, the 3 × 3 neighbourhood around it with each page. Where they match, the page&apos;s action (ON, OFF, invert, random) is applied to the middle cell.
+• The board wraps at its edges: the neighbour of a cell on the left edge is the cell on the right edge, and the top edge continues at the bottom (right: the neighbourhood of the top-left cell).
+• Pages act in turn from page 1, so where several pages match a cell, the later one wins.
+• View › Explanation (Ctrl+E) shows the reason for each cell.</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::ViewControls</name>
+    <message>
+        <source>拡大(&amp;I)</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>縮小(&amp;O)</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>100 %(&amp;0)</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>倍率(&amp;Z)</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>全画面表示(&amp;F)</source>
+        <translation>&amp;Full Screen</translation>
     </message>
 </context>
 </TS>

@@ -8,48 +8,41 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <functional>
 
+#include "app/designed_area.h"
+#include "app/explain_controls.h"
 #include "app/link_controls.h"
 #include "app/menu_bar_escape.h"
 #include "app/pattern_controls.h"
+#include "app/print_controls.h"
+#include "app/qt_sheet_dialogs.h"
 #include "app/recent_files_menu.h"
 #include "app/run_controls.h"
+#include "app/view_controls.h"
 #include "board/board_panel.h"
 #include "conditions/condition_panel.h"
 #include "conditions/mode_choice.h"
 #include "controls/controls.h"
+#include "controls/zoom.h"
 #include "project/file_commands.h"
+#include "trial/last_step.h"
 #include "trial/trial_step.h"
 
 namespace tavimo {
 
 namespace {
 
-// The client area: a fixed surface that shows the background picture.
-class ClientArea final : public QWidget {
-public:
-    explicit ClientArea(QWidget *parent)
-        : QWidget(parent), background_(QStringLiteral(":/background.bmp")) {
-        setFixedSize(542, 477);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        if (background_.isNull())
-            painter.fillRect(rect(), QColor(24, 48, 128));
-        else
-            painter.drawPixmap(0, 0, background_);
-    }
-
-private:
-    QPixmap background_;
-};
+// The window's icon, drawn for each size the desktop may show it at.
+QIcon iconAtEverySize() {
+    QIcon icon;
+    for (const int side : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1x%1.png").arg(side), QSize(side, side));
+    return icon;
+}
 
 // The keys of redo: Ctrl+Y and Ctrl+Shift+Z, and whatever else the platform binds to it.
 QList<QKeySequence> redoKeys() {
@@ -68,7 +61,7 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     files_ = std::make_unique<FileCommands>(document_, *services_.fileDialog, *services_.savePrompt,
                                             [this](const QString &text) { showMessage(text); });
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(iconAtEverySize());
     connect(&document_, &Document::fileNameChanged, this, &MainWindow::showTitle);
     connect(&document_, &Document::modifiedChanged, this, &MainWindow::setWindowModified);
     showTitle();
@@ -80,14 +73,20 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     conditionsMenu_ = addMenuPlace("conditionsMenu", tr("条件(&C)"));
     runControls_ =
         new RunControls(document_, *services_.random, *this, *stepButton_, *restoreButton_);
+    lastStep_ = new LastStep(document_, runControls_->continuousRun(), this);
     patterns_ = new PatternControls(
         document_, pictures_, *services_.random, *services_.patternDialogs, *this,
         [this] { return runControls_->speed(); },
         [this](const QString &text) { showMessage(text); });
     connect(this, &MainWindow::languageChanged, patterns_, &PatternControls::retranslate);
     viewMenu_ = addMenuPlace("view", tr("表示(&V)"));
+    view_ = new ViewControls(*this, *stage_, *viewMenu_, *services_.preferences);
     buildPortMenu();
     buildHelpMenu();
+    explain_ = new ExplainControls({*this, document_, *lastStep_, *runControls_, *services_.link,
+                                    *services_.preferences, pictures_, *viewMenu_,
+                                    [this] { runTrialStep(); }});
+    connect(this, &MainWindow::languageChanged, explain_, &ExplainControls::retranslate);
     new MenuBarEscape(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -115,7 +114,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
-    services_.preferences->setWindowPosition(pos());
+    services_.preferences->setWindowPosition(view_->windowPosition());
     event->accept();
 }
 
@@ -132,8 +131,9 @@ QMenu *MainWindow::addMenuPlace(const char *objectName, const QString &caption) 
 }
 
 void MainWindow::buildControls() {
-    auto *client = new ClientArea(this);
-    setCentralWidget(client);
+    stage_ = new Stage(this);
+    setCentralWidget(stage_);
+    DesignedArea *client = &stage_->area();
 
     new ModeChoice(document_, client);
     new BoardPanel(document_, pictures_, *services_.random, client);
@@ -152,7 +152,7 @@ void MainWindow::buildControls() {
 
     messageLine_ = new QPlainTextEdit(client);
     messageLine_->setObjectName(QStringLiteral("Text1"));
-    messageLine_->setGeometry(fromTwips(120, 6120, 4335, 855));
+    placeDesigned(messageLine_, fromTwips(120, 6120, 4335, 855));
     messageLine_->setReadOnly(true);
     messageLine_->setAccessibleName(tr("メッセージ"));
     setFace(messageLine_, kTextFace);
@@ -186,6 +186,12 @@ void MainWindow::buildFileMenu() {
             command();
         });
     }
+    file->addSeparator();
+    if (!services_.sheetDialogs)
+        services_.sheetDialogs = std::make_unique<QtSheetDialogs>();
+    print_ = new PrintControls(
+        document_, pictures_, *services_.random, *services_.sheetDialogs, *file, *this,
+        [this] { runControls_->stopAll(); }, [this](const QString &text) { showMessage(text); });
     file->addSeparator();
     recentFiles_ = new RecentFilesMenu(
         *file, *services_.preferences,
@@ -272,9 +278,7 @@ void MainWindow::rememberFile(const QString &fileName) {
 }
 
 void MainWindow::runTrialStep() {
-    document_.edit(tr("ためしに動かす"), [this](EditableState &state) {
-        tavimo::runTrialStep(state.project, state.trialRun, *services_.random);
-    });
+    lastStep_->makeStep(tr("ためしに動かす"), *services_.random);
 }
 
 void MainWindow::restoreBoard() {

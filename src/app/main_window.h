@@ -2,12 +2,16 @@
 // The window "Tavimo editer" (Form1). It owns the document for as long as it lives, places the
 // two panels and the controls that sit on the window itself, and wires them together:
 //
-//   menus           ファイル (the file commands, the recent files, 終了), 編集 (undo, redo),
+//   menus           ファイル (the file commands, printing the sheet in PrintControls, the recent
+//                   files, 終了), 編集 (undo, redo),
 //                   盤面 and 条件 (what is done to the board and to the page shown, and the
 //                   imports, exports, copies and pastes of patterns: PatternControls), 実行 and
-//                   the status bar (RunControls), 表示 (how the window shows things),
-//                   ポート番号 (LinkControls), ヘルプ (about); each with its Alt key, and Escape
-//                   reaching past the menu bar (MenuBarEscape)
+//                   the status bar (RunControls), 表示 (how the window shows things: its zoom
+//                   and full screen in ViewControls),
+//                   ポート番号 (LinkControls), ヘルプ (使い方, about); each with its Alt key, and
+//                   Escape reaching past the menu bar (MenuBarEscape)
+//   explanation     ExplainControls: the panel "説明", the marks of a step's changes, the
+//                   prediction; the last step kept for them (LastStep)
 //   language        languageChanged, for the parts of the window that word things themselves
 //   trial buttons   runTrialStep, restoreBoard
 //   link buttons    LinkControls: transfer, read-in, progress and cancel
@@ -24,6 +28,7 @@
 
 #include "app/pattern_dialogs.h"
 #include "app/preferences.h"
+#include "app/sheet_dialogs.h"
 #include "controls/cell_pictures.h"
 #include "link/device_link.h"
 #include "model/document.h"
@@ -37,11 +42,16 @@ class QPushButton;
 
 namespace tavimo {
 
+class ExplainControls;
 class FileCommands;
+class LastStep;
 class LinkControls;
 class PatternControls;
+class PrintControls;
 class RecentFilesMenu;
 class RunControls;
+class Stage;
+class ViewControls;
 
 // What the window uses of the outside world; tests hand in their own.
 struct WindowServices {
@@ -51,6 +61,7 @@ struct WindowServices {
     std::unique_ptr<DeviceLink> link;
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<PatternDialogs> patternDialogs;
+    std::unique_ptr<SheetDialogs> sheetDialogs = nullptr;  // the desktop's when none is given
 };
 
 class MainWindow final : public QMainWindow {
@@ -98,7 +109,12 @@ private:
     const CellPictures &pictures_;
     WindowServices services_;
     std::unique_ptr<FileCommands> files_;
+    Stage *stage_ = nullptr;  // the central widget, with the designed area on it
     RunControls *runControls_ = nullptr;
+    ViewControls *view_ = nullptr;
+    PrintControls *print_ = nullptr;
+    LastStep *lastStep_ = nullptr;
+    ExplainControls *explain_ = nullptr;
     RecentFilesMenu *recentFiles_ = nullptr;
     QMenu *boardMenu_ = nullptr;       // 盤面
     QMenu *conditionsMenu_ = nullptr;  // 条件

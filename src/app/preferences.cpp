@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "controls/zoom.h"
 #include "model/session.h"
 
 namespace tavimo {
@@ -13,6 +14,8 @@ const QString kFolderKey = QStringLiteral("files/lastFolder");
 const QString kRecentKey = QStringLiteral("files/recent");
 const QString kLeftKey = QStringLiteral("window/left");
 const QString kTopKey = QStringLiteral("window/top");
+const QString kZoomKey = QStringLiteral("window/zoom");
+const QString kShowChangesKey = QStringLiteral("view/showChanges");
 
 }  // namespace
 
@@ -57,6 +60,16 @@ void Preferences::setWindowPosition(const QPoint &position) {
     store_->setValue(kTopKey, position.y());
 }
 
+int Preferences::zoomPercent() const {
+    bool ok = false;
+    const int percent = store_->value(kZoomKey).toInt(&ok);
+    return ok && isZoom(percent) ? percent : 100;
+}
+
+void Preferences::setZoomPercent(int percent) {
+    store_->setValue(kZoomKey, percent);
+}
+
 QStringList Preferences::recentFiles() const {
     QStringList files;
     for (const QString &file : store_->value(kRecentKey).toStringList())
@@ -76,6 +89,14 @@ void Preferences::removeRecentFile(const QString &fileName) {
     QStringList files = recentFiles();
     files.removeAll(fileName);
     store_->setValue(kRecentKey, files);
+}
+
+bool Preferences::showChanges() const {
+    return store_->value(kShowChangesKey).toString() == QLatin1String("true");
+}
+
+void Preferences::setShowChanges(bool show) {
+    store_->setValue(kShowChangesKey, show);
 }
 
 }  // namespace tavimo

@@ -1,8 +1,8 @@
 #pragma once
 // What the editor remembers of its user between runs: the COM number, the folder of the last
-// project file, the window's place and the recent files. Kept in a settings file; a file that
-// cannot be read or holds nonsense gives the defaults, and one that cannot be written is let
-// be: nothing about the settings ever stops the editor.
+// project file, the window's place and zoom, the recent files and whether the changes of a step
+// show. Kept in a settings file; a file that cannot be read or holds nonsense gives the defaults,
+// and one that cannot be written is let be: nothing about the settings ever stops the editor.
 
 #include <QPoint>
 #include <QSettings>
@@ -34,11 +34,20 @@ public:
     std::optional<QPoint> windowPosition() const;
     void setWindowPosition(const QPoint &position);
 
+    // The zoom of the window, one of kZoomPercents; 100 when none is known.
+    int zoomPercent() const;
+    void setZoomPercent(int percent);
+
     // The recent project files, most recent first, at most kRecentFiles.
     QStringList recentFiles() const;
     // Puts fileName first among the recent files.
     void addRecentFile(const QString &fileName);
     void removeRecentFile(const QString &fileName);
+
+    // Whether the board marks the lamps the last step switched (表示 › 変化を表示); off when
+    // unknown.
+    bool showChanges() const;
+    void setShowChanges(bool show);
 
 private:
     std::unique_ptr<QSettings> store_;

@@ -64,6 +64,10 @@ RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &
     message_ = new ElidedLabel(Qt::ElideRight, bar);
     message_->setObjectName(QStringLiteral("runMessage"));
     bar->addWidget(message_, 1);
+    lampChanges_ = new QLabel(bar);
+    lampChanges_->setObjectName(QStringLiteral("lampChanges"));
+    bar->addPermanentWidget(lampChanges_);
+    lampChanges_->hide();
     stepCount_ = new QLabel(bar);
     stepCount_->setObjectName(QStringLiteral("stepCount"));
     bar->addPermanentWidget(stepCount_);
@@ -146,6 +150,11 @@ void RunControls::onDocumentChanged() {
     search_.cancel();
 }
 
+void RunControls::showLampChanges(const QString &text) {
+    lampChanges_->setText(text);
+    lampChanges_->setVisible(!text.isEmpty());
+}
+
 void RunControls::showStepCount() {
     stepCount_->setText(RunControls::tr("%1 手目").arg(document_.trialRun().stepCount));
 }
@@ -166,7 +175,9 @@ void RunControls::showAnswer(CycleAnswer answer) {
 
 void RunControls::showBusy() {
     // Two actions on one key would both go quiet; only one holds Escape at a time.
-    stopAction_->setEnabled((run_.isRunning() || search_.isRunning()) && !escapeTaken_);
+    const bool busy = run_.isRunning() || search_.isRunning();
+    stopAction_->setEnabled(busy && !escapeTaken_);
+    emit busyChanged(busy);
 }
 
 }  // namespace tavimo

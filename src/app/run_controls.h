@@ -1,8 +1,9 @@
 #pragma once
 // The window's part of the trial run: the menu "実行" (ためしに動かす F8 and 元にもどす Shift+F8,
 // which stand for the buttons; 連続実行 F5; 速度, with faster Ctrl+] and slower Ctrl+[;
-// 周期を調べる F6), the status bar under the designed area (the step count, and what a run or a
-// search found), and Escape, which stops a run or a search under way.
+// 周期を調べる F6), the status bar under the designed area (the step count, what a run or a
+// search found, and the lamps the last step switched when they are asked for), and Escape,
+// which stops a run or a search under way.
 
 #include <QObject>
 #include <vector>
@@ -37,6 +38,14 @@ public:
     void leaveEscapeToLink(bool linkBusy);
     // The speed chosen in 速度, in steps a second.
     int speed() const { return run_.speed(); }
+    // The continuous run, whose steps the window explains.
+    const ContinuousRun &continuousRun() const { return run_; }
+    // Shows text, the lamps the last step switched, in the status bar; empty: nothing.
+    void showLampChanges(const QString &text);
+
+signals:
+    // A run or a search has started (busy) or none is under way any more.
+    void busyChanged(bool busy);
 
 private:
     void buildSpeedMenu(QMenu &menu);
@@ -59,6 +68,7 @@ private:
     QAction *fasterAction_ = nullptr;
     QAction *slowerAction_ = nullptr;
     QLabel *stepCount_ = nullptr;
+    QLabel *lampChanges_ = nullptr;
     ElidedLabel *message_ = nullptr;
     bool escapeTaken_ = false;   // the link has Escape to itself
     qint64 searchFromStep_ = 0;  // the step count of the board the search started from

@@ -5,6 +5,7 @@
 #include "board/board_edit.h"
 #include "controls/cell_stroke.h"
 #include "controls/controls.h"
+#include "controls/zoom.h"
 
 namespace tavimo {
 
@@ -12,7 +13,7 @@ BoardPanel::BoardPanel(Document &document, const CellPictures &pictures, RandomS
                        QWidget *parent)
     : QGroupBox(tr("本体"), parent), document_(document), pictures_(pictures), random_(random) {
     setObjectName(QStringLiteral("Frame1"));
-    setGeometry(fromTwips(120, 840, 4335, 5055));
+    placeDesigned(this, fromTwips(120, 840, 4335, 5055));
     setFace(this, kControlFace);
 
     const auto cells =

@@ -9,6 +9,7 @@
 #include "conditions/condition_edit.h"
 #include "controls/cell_stroke.h"
 #include "controls/controls.h"
+#include "controls/zoom.h"
 
 namespace tavimo {
 
@@ -28,18 +29,19 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
                                RandomSource &random, QWidget *parent)
     : QGroupBox(tr("条件"), parent), document_(document), pictures_(pictures), random_(random) {
     setObjectName(QStringLiteral("Frame2"));
-    setGeometry(fromTwips(4680, 840, 3135, 4335));
+    placeDesigned(this, fromTwips(4680, 840, 3135, 4335));
     setFace(this, kControlFace);
 
     QPushButton *previous =
         makeButton(this, QStringLiteral("Command12"), tr("←"), fromTwips(120, 240, 375, 375));
     previous->setAccessibleName(tr("前のページ"));
-    giveKeys(previous, QKeySequence(Qt::CTRL | Qt::Key_PageUp), tr("前のページ (%1)"));
+    giveKeys(previous, QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+             tr("前のページ (%1)\nページ 1 から順に働き、同じマスに合うと後のページが勝ちます"));
     connect(previous, &QPushButton::clicked, this, &ConditionPanel::goToPreviousPage);
 
     pageIndicator_ = new QLineEdit(this);
     pageIndicator_->setObjectName(QStringLiteral("Text2"));
-    pageIndicator_->setGeometry(fromTwips(600, 240, 735, 375));
+    placeDesigned(pageIndicator_, fromTwips(600, 240, 735, 375));
     pageIndicator_->setReadOnly(true);
     pageIndicator_->setAlignment(Qt::AlignCenter);
     pageIndicator_->setAccessibleName(tr("ページ"));
@@ -48,13 +50,17 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
     QPushButton *next =
         makeButton(this, QStringLiteral("Command11"), tr("→"), fromTwips(1440, 240, 375, 375));
     next->setAccessibleName(tr("次のページ"));
-    giveKeys(next, QKeySequence(Qt::CTRL | Qt::Key_PageDown), tr("次のページ (%1)"));
+    giveKeys(next, QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+             tr("次のページ (%1)\nページ 1 から順に働き、同じマスに合うと後のページが勝ちます"));
     connect(next, &QPushButton::clicked, this, &ConditionPanel::goToNextPage);
 
     const auto cells =
         makeCellGrid(this, "Command6", kPatternCells, kPatternSide, 120, 840, pictures_.size());
     for (int k = 0; k < kPatternCells; ++k) {
         cells_[k] = cells[k];
+        cells_[k]->setToolTip(tr(
+            "クリックで OFF → ON → *（どちらでもよい）。真ん中が調べるマス、まわりはそのとなりで、"
+            "盤面の端では反対側の端につながります"));
         connect(cells[k], &QPushButton::clicked, this, [this, k] { cyclePatternCellOf(k); });
     }
     // A stroke over the pattern: the first cell cycles as a click cycles it, the others take

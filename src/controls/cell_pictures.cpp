@@ -2,17 +2,17 @@
 
 #include <QDir>
 #include <QImageReader>
-#include <QPixmap>
 #include <QStringList>
 
+#include "controls/cell_icon_engine.h"
 #include "controls/program_path.h"
 
 namespace tavimo {
 
 namespace {
 
-// Decodes one picture; on failure fills *error and returns an empty icon.
-QIcon loadPicture(const QString &programDir, const char *fileName, QSize *size, QString *error) {
+// Decodes one picture; on failure fills *error and returns an empty image.
+QImage loadPicture(const QString &programDir, const char *fileName, QString *error) {
     const QString path =
         QString::fromStdString(programFilePath(programDir.toStdString(), fileName));
     QImageReader reader(path);
@@ -23,8 +23,7 @@ QIcon loadPicture(const QString &programDir, const char *fileName, QSize *size, 
                          .arg(path, reader.errorString());
         return {};
     }
-    *size = image.size();
-    return QIcon(QPixmap::fromImage(image));
+    return image;
 }
 
 }  // namespace
@@ -50,12 +49,17 @@ std::optional<CellPictures> CellPictures::load(const QString &programDir, QStrin
 std::optional<CellPictures> CellPictures::loadFrom(const QString &folder, QString *error) {
     CellPictures pictures;
     const char *names[] = {"0.bmp", "1.bmp", "ack.bmp"};
-    QIcon *icons[] = {&pictures.off_, &pictures.on_, &pictures.any_};
+    const CellPicture kinds[] = {CellPicture::Off, CellPicture::On, CellPicture::Any};
+    QImage images[3];
     for (int i = 0; i < 3; ++i) {
-        *icons[i] = loadPicture(folder, names[i], &pictures.size_, error);
-        if (icons[i]->isNull())
+        images[i] = loadPicture(folder, names[i], error);
+        if (images[i].isNull())
             return std::nullopt;
+        pictures.size_ = images[i].size();
     }
+    QIcon *icons[] = {&pictures.off_, &pictures.on_, &pictures.any_};
+    for (int i = 0; i < 3; ++i)
+        *icons[i] = QIcon(new CellIconEngine(kinds[i], images[i], pictures.size_));
     return pictures;
 }
 

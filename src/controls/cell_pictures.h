@@ -1,7 +1,9 @@
 #pragma once
 // The three cell pictures ("0.bmp" off, "1.bmp" on, "ack.bmp" any), decoded once at start-up
 // from the program's folder, or from where an installation puts them. Redraws take them from
-// memory, so a picture that goes missing while the editor runs cannot end it.
+// memory, so a picture that goes missing while the editor runs cannot end it. At every other
+// size than their own (a zoom, a screen scale) the editor's own pictures are drawn anew for that
+// size and pictures that replace them are scaled without smoothing (see CellIconEngine).
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -24,9 +26,9 @@ public:
     // pictures were looked for.
     static std::optional<CellPictures> load(const QString &programDir, QString *error);
 
-    // The icon of a picture, ready to put on a button.
+    // The icon of a picture, ready to put on a button, sharp at any size.
     const QIcon &icon(CellPicture picture) const;
-    // Size of the pictures, in pixels.
+    // Size of the pictures at 100 %, in pixels.
     QSize size() const { return size_; }
 
     // Picture of a board cell: off for 0, on for every other value.

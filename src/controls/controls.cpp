@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "controls/cell_button.h"
+#include "controls/zoom.h"
 
 namespace tavimo {
 
@@ -77,9 +78,14 @@ protected:
     bool hitButton(const QPoint &position) const override { return rect().contains(position); }
 };
 
+// Where makeButton and makeOption mark the buttons whose captions they fit, and where a caption
+// drawn smaller at 100 % keeps its size (pixels).
+constexpr char kFitsCaption[] = "tavimoFitsCaption";
+constexpr char kFittedPixels[] = "tavimoFittedPixels";
+
 // Shrinks the caption's font, a pixel at a time, until the caption fits the room (pixels)
 // that the control leaves it. A caption that fits keeps the font as it is.
-void fitCaption(QAbstractButton *button, int room) {
+void shrinkToFit(QAbstractButton *button, int room) {
     const QString caption = button->text();
     if (caption.isEmpty() || QFontMetrics(button->font()).horizontalAdvance(caption) <= room)
         return;
@@ -93,7 +99,41 @@ void fitCaption(QAbstractButton *button, int room) {
     button->setFont(font);
 }
 
+// The room a caption has: beside the mark of an option, where the style draws it (the focus
+// frame around it is cut to the rectangle, and so needs no room of its own); between the
+// style's margins to the bevel on either side of a push button.
+int captionRoom(QAbstractButton *button) {
+    if (qobject_cast<QRadioButton *>(button) != nullptr) {
+        QStyleOptionButton look;
+        look.initFrom(button);
+        look.text = button->text();
+        return button->style()
+            ->subElementRect(QStyle::SE_RadioButtonContents, &look, button)
+            .width();
+    }
+    return button->width() -
+           2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+}
+
 }  // namespace
+
+void fitCaption(QAbstractButton *button, int percent) {
+    if (!button->property(kFitsCaption).toBool())
+        return;
+    button->setFont(QFont());
+    if (percent == 100) {
+        shrinkToFit(button, captionRoom(button));
+        if (button->font().resolveMask() != 0)
+            button->setProperty(kFittedPixels, button->font().pixelSize());
+        return;
+    }
+    if (const int fitted = button->property(kFittedPixels).toInt(); fitted > 0) {
+        QFont font = button->font();
+        font.setPixelSize(zoomed(fitted, percent));
+        button->setFont(font);
+    }
+    shrinkToFit(button, captionRoom(button));
+}
 
 QRect fromTwips(int left, int top, int width, int height) {
     return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
@@ -117,7 +157,7 @@ void setFace(QWidget *widget, const QColor &face) {
 // Names a push button, puts it at rect (pixels) and gives it the designed face.
 static void placeButton(QPushButton *button, const QString &objectName, const QRect &rect) {
     button->setObjectName(objectName);
-    button->setGeometry(rect);
+    placeDesigned(button, rect);
     button->setAutoDefault(false);
     setFace(button, kControlFace);
 }
@@ -126,9 +166,8 @@ QPushButton *makeButton(QWidget *parent, const QString &objectName, const QStrin
                         const QRect &rect) {
     auto *button = new QPushButton(caption, parent);
     placeButton(button, objectName, rect);
-    // The caption keeps the style's margin to the bevel on either side.
-    fitCaption(button, button->width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin,
-                                                                          nullptr, button));
+    button->setProperty(kFitsCaption, true);
+    fitCaption(button);
     return button;
 }
 
@@ -137,7 +176,7 @@ static QPushButton *makeCellButton(QWidget *parent, const QString &objectName, c
                                    const QSize &iconSize) {
     auto *button = new CellButton(parent);
     placeButton(button, objectName, rect);
-    button->setIconSize(iconSize);
+    setDesignedIconSize(button, iconSize);
     return button;
 }
 
@@ -162,16 +201,10 @@ QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QStri
                          const QRect &rect) {
     auto *option = new OptionButton(caption, parent);
     option->setObjectName(objectName);
-    option->setGeometry(rect);
+    placeDesigned(option, rect);
     setFace(option, kControlFace);
-    // The caption has the rectangle beside the mark, where the style draws it; the focus frame
-    // around it is cut to the rectangle, and so needs no room of its own.
-    QStyleOptionButton look;
-    look.initFrom(option);
-    look.text = caption;
-    fitCaption(
-        option,
-        option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option).width());
+    option->setProperty(kFitsCaption, true);
+    fitCaption(option);
     return option;
 }
 

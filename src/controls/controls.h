@@ -24,7 +24,7 @@ inline const QColor kTextFace{224, 224, 224};
 inline const QColor kCaptionText{0, 0, 0};
 inline const QColor kRestingText{96, 96, 96};
 
-// A rectangle given in twips, in pixels.
+// A rectangle given in twips, in pixels at 100 % (see zoom.h for other zooms).
 QRect fromTwips(int left, int top, int width, int height);
 
 // Gives a widget a solid face colour of its own, with the text colours that go with it.
@@ -40,6 +40,12 @@ QPushButton *makeButton(QWidget *parent, const QString &objectName, const QStrin
 // keyboard focus shows a ring (see CellButton).
 std::vector<QPushButton *> makeCellGrid(QWidget *parent, const char *array, int count, int columns,
                                         int left, int top, const QSize &iconSize);
+
+// Fits the caption of a button made by makeButton or makeOption to the room that its rectangle
+// leaves it at zoom percent: the caption is drawn smaller, a pixel at a time, only while it does
+// not fit, from the font it inherits, or from its fitted size at 100 % times the zoom when it
+// was drawn smaller there. Other buttons are left as they are.
+void fitCaption(QAbstractButton *button, int percent = 100);
 
 // An option (radio) button named objectName at rect inside parent, chosen by a click anywhere
 // in rect. Its caption is drawn smaller only when it does not fit beside the mark.

@@ -41,6 +41,8 @@ struct LinkLimits {
 struct LinkTarget {
     int comNumber = 0;  // 0: known by its device path alone
     QString path;       // empty: COM comNumber, resolved when the operation starts
+
+    friend bool operator==(const LinkTarget &, const LinkTarget &) = default;
 };
 
 // What a transfer does once the device has acknowledged everything.

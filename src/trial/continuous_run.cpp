@@ -10,22 +10,6 @@ namespace {
 
 constexpr int kMillisecondsPerSecond = 1000;
 
-// Hands out the draws of source and counts them.
-class CountedDraws final : public RandomSource {
-public:
-    explicit CountedDraws(RandomSource &source) : source_(source) {}
-    void reseed() override { source_.reseed(); }
-    double next() override {
-        ++count;
-        return source_.next();
-    }
-
-    int count = 0;
-
-private:
-    RandomSource &source_;
-};
-
 }  // namespace
 
 ContinuousRun::ContinuousRun(Document &document, RandomSource &random, QObject *parent)
@@ -60,12 +44,11 @@ void ContinuousRun::setSpeed(int stepsPerSecond) {
 
 void ContinuousRun::runStep() {
     EditableState next = document_.editableState();
-    CountedDraws draws(random_);
     StepRecord record{next.project.board, {}};
-    runTrialStep(next.project, next.trialRun, draws, &record.draws);
+    runTrialStep(next.project, next.trialRun, random_, &record.draws);
     // A step that left the board as it was and drew nothing will do the same every time after.
     // One that drew at random has only happened to leave it; the next draws may change it.
-    if (next.project.board == document_.project().board && draws.count == 0) {
+    if (next.project.board == document_.project().board && !record.draws.any()) {
         const int fromStep = document_.trialRun().stepCount;
         stop();
         emit settled(fromStep);

@@ -21,6 +21,13 @@ struct StepDraws {
         drawnFor[slot] |= BitBoard{1} << n;
         drawnOne[slot] |= BitBoard{one ? 1U : 0U} << n;
     }
+    // Whether any page drew at all: a step that drew may turn out otherwise next time.
+    bool any() const {
+        for (const BitBoard cells : drawnFor)
+            if (cells != 0)
+                return true;
+        return false;
+    }
     friend bool operator==(const StepDraws &, const StepDraws &) = default;
 };
 

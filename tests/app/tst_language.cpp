@@ -3,6 +3,7 @@
 // ja_JP and en_US, and says which language to expect.
 
 #include <QAction>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -57,6 +58,21 @@ void TestLanguage::textsOfTheWindow() {
     f.click("Command1(0)");
     QCOMPARE(f.control<QAction>("undo")->text(),
              expect("取り消し(&U)：マスの切り替え", "&Undo Cell"));
+
+    QCOMPARE(f.control<QAction>("explain")->text(), expect("説明(&E)", "&Explanation"));
+    QCOMPARE(f.control<QAction>("predict")->text(),
+             expect("予想してから動かす(&P)", "&Predict, Then Step"));
+    QCOMPARE(f.control<QAction>("usage")->text(), expect("使い方(&U)", "&Usage"));
+    f.trigger("explain");
+    QCOMPARE(f.control<QDockWidget>("explainPanel")->windowTitle(), expect("説明", "Explanation"));
+    f.trigger("showChanges");
+    f.click("Command13");
+    QCOMPARE(f.control<QLabel>("lampChanges")->text(),
+             expect("点灯 +0 / 消灯 -0", "On +0 / Off -0"));
+    QTest::mouseClick(f.button("Command1(0)"), Qt::LeftButton, Qt::AltModifier);
+    QCOMPARE(f.control<QLabel>("nextStep")->text(),
+             expect("一致する条件はありません（そのまま）\n次は 1",
+                    "No condition matches (unchanged)\nNext: 1"));
 }
 
 QTEST_MAIN(TestLanguage)

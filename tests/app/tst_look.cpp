@@ -94,14 +94,16 @@ void TestLook::everyTextReadsWell() {
             poor << QStringLiteral("%1 %2:1").arg(control->objectName()).arg(ratio, 0, 'f', 2);
     };
     int checked = 0;
-    for (QAbstractButton *button : f.window->findChildren<QAbstractButton *>()) {
+    // The designed area; the panel "説明" and the bar of a prediction keep the desktop's colours.
+    QWidget *design = f.window->centralWidget();
+    for (QAbstractButton *button : design->findChildren<QAbstractButton *>()) {
         const QString caption = button->text();
         if (caption.isEmpty())
             continue;  // the cell buttons show pictures
         check(button, [button, caption](bool shown) { button->setText(shown ? caption : ""); });
         ++checked;
     }
-    for (QGroupBox *frame : f.window->findChildren<QGroupBox *>()) {
+    for (QGroupBox *frame : design->findChildren<QGroupBox *>()) {
         const QString title = frame->title();
         check(frame, [frame, title](bool shown) { frame->setTitle(shown ? title : ""); });
     }

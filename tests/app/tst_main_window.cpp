@@ -199,19 +199,23 @@ void TestMainWindow::menusInTheirOrder() {
                 list << action->text();
         return list;
     };
-    QCOMPARE(
-        captions("file"),
-        QStringList({"新規作成(&N)", "開く(&O)...", "上書き保存(&S)", "名前をつけて保存(&A)",
-                     "読み込む(&I)...", "書き出す(&E)...", "最近使ったファイル(&R)", "終了(&X)"}));
-    QCOMPARE(captions("help"), QStringList{"バージョン情報(&A)"});
+    QCOMPARE(captions("file"),
+             QStringList({"新規作成(&N)", "開く(&O)...", "上書き保存(&S)", "名前をつけて保存(&A)",
+                          "読み込む(&I)...", "書き出す(&E)...", "印刷(&P)...",
+                          "PDF に書き出す(&D)...", "最近使ったファイル(&R)", "終了(&X)"}));
+    QCOMPARE(captions("help"), QStringList({"使い方(&U)", "バージョン情報(&A)"}));
     QCOMPARE(captions("edit"),
              QStringList({"取り消し(&U)", "やり直し(&R)", "コピー(&C)", "貼り付け(&P)"}));
     const QStringList moves{"上へずらす(&U)", "下へずらす(&D)", "左へずらす(&L)", "右へずらす(&R)",
                             "右へ回す(&C)",   "左へ回す(&A)",   "左右反転(&H)",   "上下反転(&V)"};
     QCOMPARE(captions("boardMenu"), moves);
     QCOMPARE(captions("conditionsMenu"), moves);
-    QCOMPARE(captions("run"), QStringList({"ためしに動かす(&T)", "元にもどす(&O)", "連続実行(&R)",
-                                           "速度(&S)", "周期を調べる(&F)"}));
+    QCOMPARE(captions("run"),
+             QStringList({"ためしに動かす(&T)", "元にもどす(&O)", "連続実行(&R)", "速度(&S)",
+                          "周期を調べる(&F)", "予想してから動かす(&P)", "答え合わせ(&A)"}));
+    QCOMPARE(captions("view"),
+             QStringList({"拡大(&I)", "縮小(&O)", "100 %(&0)", "倍率(&Z)", "全画面表示(&F)",
+                          "説明(&E)", "変化を表示(&M)", "条件を調べる(&K)"}));
     QCOMPARE(captions("speed"),
              QStringList({"1 手/秒", "2 手/秒", "5 手/秒", "10 手/秒", "20 手/秒", "50 手/秒",
                           "速くする(&F)", "遅くする(&S)"}));

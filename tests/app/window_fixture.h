@@ -1,7 +1,7 @@
 #pragma once
 // A real window for widget tests: the cell pictures from the test's own folder, a fixed random
-// sequence, a scripted file dialog and save question, a settings file of its own, and a link on
-// no real port unless the test hands one in.
+// sequence, a scripted file dialog, save question and questions of printing, a settings file of its
+// own, and a link on no real port unless the test hands one in.
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +14,7 @@
 #include "support/scripted_dialog.h"
 #include "support/scripted_pattern_dialogs.h"
 #include "support/scripted_prompt.h"
+#include "support/scripted_sheet_dialogs.h"
 #include "support/short_link_limits.h"
 #include "support/widget_probe.h"
 
@@ -68,9 +69,15 @@ public:
                                              PortResolver([](const QString &) { return QString(); },
                                                           [] { return QList<SystemPort>(); }),
                                              LinkLimits());
-        WindowServices services{
-            std::move(source), std::move(scriptedDialog),      std::move(scriptedPrompt),
-            std::move(link),   preferencesIn(*settingsFolder), std::move(scriptedPatterns)};
+        auto scriptedSheetDialogs = std::make_unique<ScriptedSheetDialogs>();
+        sheetDialogs = scriptedSheetDialogs.get();
+        WindowServices services{std::move(source),
+                                std::move(scriptedDialog),
+                                std::move(scriptedPrompt),
+                                std::move(link),
+                                preferencesIn(*settingsFolder),
+                                std::move(scriptedPatterns),
+                                std::move(scriptedSheetDialogs)};
         window = std::make_unique<MainWindow>(testPictures(), std::move(services));
         probe(window.get(), testPictures());
         window->show();
@@ -91,6 +98,7 @@ public:
     ScriptedDialog *dialog = nullptr;
     ScriptedPrompt *prompt = nullptr;
     ScriptedPatternDialogs *patternDialogs = nullptr;
+    ScriptedSheetDialogs *sheetDialogs = nullptr;
     std::unique_ptr<MainWindow> window;
 };
 
