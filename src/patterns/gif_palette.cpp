@@ -118,6 +118,25 @@ private:
     std::unordered_map<QRgb, GifByteType> nearest_;
 };
 
+// Renumbers the indices that all holds in the order they first appear, palette and all,
+// so that colours of the palette that no pixel uses take no room; returns how many remain.
+int keepUsedColours(std::vector<GifByteType> &all,
+                    std::array<GifColorType, kMostGifColours + 1> &palette) {
+    std::array<int, kMostGifColours + 1> renumbered;
+    renumbered.fill(-1);
+    std::array<GifColorType, kMostGifColours + 1> used{};
+    int count = 0;
+    for (GifByteType &index : all) {
+        if (renumbered[index] < 0) {
+            used[count] = palette[index];
+            renumbered[index] = count++;
+        }
+        index = static_cast<GifByteType>(renumbered[index]);
+    }
+    palette = used;
+    return count;
+}
+
 PixelBox differingPixels(const IndexedCells &indexed) {
     PixelBox box{indexed.side, indexed.side, -1, -1};
     for (int y = 0; y < indexed.side; ++y)
@@ -149,6 +168,7 @@ IndexedCells indexCells(const LampPictures &lamps, int scale) {
             all[i] = exact.at(pixels.rgb[i]);
     } else {
         all = PaletteMapping(pixels, indexed, colours).map();
+        colours = keepUsedColours(all, indexed.palette);
     }
     const auto half = static_cast<std::ptrdiff_t>(all.size() / 2);
     indexed.cells[0].assign(all.begin(), all.begin() + half);

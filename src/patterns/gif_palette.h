@@ -4,8 +4,9 @@
 // its nearest colour there, or its left or upper neighbour's colour when that is as close as
 // the quantizer's own mapping comes. Shaded lamps then repeat indices along their rows, which
 // giflib's LZW compresses much better, and they look closer to the pictures than the
-// quantizer's own mapping. A pixel that both pictures share gets the same index in both, so a
-// lamp that switches changes only where its two pictures differ.
+// quantizer's own mapping; the palette then keeps only the colours the pixels use, so that
+// LZW's codes are as short as they allow. A pixel that both pictures share gets the same index
+// in both, so a lamp that switches changes only where its two pictures differ.
 
 #include <gif_lib.h>
 

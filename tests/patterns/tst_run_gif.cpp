@@ -102,13 +102,14 @@ void TestRunGif::sameBoardLengthensTheFrameBefore() {
 
 // The window's lamps have more colours than a GIF holds: they are brought to 255, every pixel
 // close to the picture's (within 9 in each channel, 3.5 on average: closer than giflib's own
-// mapping comes, which keeps five bits a channel).
+// mapping comes, which keeps five bits a channel). Mapped to their neighbours' colours, the
+// pixels use fewer than 128 of them, and the palette keeps only those (7-bit codes).
 void TestRunGif::windowLampsAreReducedToThePalette() {
     const LampPictures lamps = windowLamps();
     const std::vector<Board> boards = gliderSteps();
     const DecodedGif gif = decodeGif(writeRunGif(boards, lamps, 2, 5));
     QVERIFY(gif.ok);
-    QCOMPARE(gif.paletteSize, 256);
+    QCOMPARE(gif.paletteSize, 128);
     QCOMPARE(int(gif.frames.size()), 3);
     for (std::size_t i = 0; i < boards.size(); ++i) {
         const QImage expected = boardPicture(boards[i], lamps, 2);
