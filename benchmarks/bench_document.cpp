@@ -3,6 +3,10 @@
 //
 //   editWithUndoStepAndRedraw   a board cell click and a whole-board "ランダム" through the real
 //                               window: the edit, its undo step and the redraw
+//   patternEdits                copy, paste, shift, turn and mirror of a random board through the
+//                               real window's menu items: the edit, its undo step and the redraw
+//                               (copy: RLE, .cells and the picture on the clipboard; paste: the
+//                               clipboard's text, two boards in turn, set and pasted)
 //   undoAndRedo                 taking the random board back and doing it again
 //   historyMemory               the heap that 10 000 undo steps hold, from the smallest edit
 //                               (one cell) to the largest board edit (every cell); in MB
@@ -10,6 +14,9 @@
 #include <malloc.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QtTest>
 #include <cstdio>
 
@@ -36,6 +43,8 @@ private slots:
     void initTestCase();
     void editWithUndoStepAndRedraw_data();
     void editWithUndoStepAndRedraw();
+    void patternEdits_data();
+    void patternEdits();
     void undoAndRedo();
     void historyMemory_data();
     void historyMemory();
@@ -83,6 +92,34 @@ void BenchDocument::undoAndRedo() {
         document.undo();
         document.redo();
     }
+}
+
+void BenchDocument::patternEdits_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("copy") << "copyBoard";
+    QTest::newRow("paste") << "pasteBoard";
+    QTest::newRow("shift") << "shiftLeft";
+    QTest::newRow("turn") << "turnRight";
+    QTest::newRow("mirror") << "mirrorLeftRight";
+}
+
+void BenchDocument::patternEdits() {
+    QFETCH(QString, item);
+    auto window = makeWindow();
+    button(*window, "Command5")->click();
+    QAction *action = window->findChild<QAction *>(item);
+    QVERIFY(action != nullptr);
+    const QString boards[] = {QStringLiteral("x = 3, y = 3\nbo$2bo$3o!\n"),
+                              QStringLiteral("x = 8, y = 8\n8o$o6bo$o6bo$8o!\n")};
+    const bool paste = item == QLatin1String("pasteBoard");
+    int turn = 0;
+    const int steps = window->document().history().count();
+    QBENCHMARK {
+        if (paste)
+            QGuiApplication::clipboard()->setText(boards[++turn % 2]);
+        action->trigger();
+    }
+    QVERIFY(item == QLatin1String("copyBoard") || window->document().history().count() > steps);
 }
 
 void BenchDocument::historyMemory_data() {

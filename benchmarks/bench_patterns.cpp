@@ -114,7 +114,8 @@ private slots:
             board = transformed(board, Transform::TurnRight);
         }
     }
-    // The move as the window will make it: one undo step through the document (no redraw).
+    // The move as the window makes it: one undo step through the document, without the window
+    // (bench_document measures it in the real window, with the redraw).
     void shiftThroughDocument() {
         Document document;
         document.editBoard(QStringLiteral("start"),

@@ -120,6 +120,14 @@
         <source>この説明を表示します</source>
         <translation>Show this help</translation>
     </message>
+    <message>
+        <source>盤面を RLE、.cells、PNG、SVG、実行の GIF、C ヘッダーとして書き出します</source>
+        <translation>Writes the board as RLE, .cells, PNG, SVG, a GIF of the run or a C header</translation>
+    </message>
+    <message>
+        <source>模様のファイルをプロジェクトファイルにします</source>
+        <translation>Makes a pattern file a project file</translation>
+    </message>
 </context>
 <context>
     <name>CycleAnswerText</name>
@@ -305,6 +313,14 @@
         <source>保存先に書き込めません</source>
         <translation>the place to save in cannot be written</translation>
     </message>
+    <message>
+        <source>（元のファイルは変わっていません）</source>
+        <translation> (the old file is unchanged)</translation>
+    </message>
+    <message>
+        <source>書き込みに失敗しました（ディスクの空きが足りない可能性があります）</source>
+        <translation>writing failed (the disk may be full)</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -464,6 +480,106 @@
     </message>
 </context>
 <context>
+    <name>PatternCommands</name>
+    <message>
+        <source>、</source>
+        <comment>between the names of formats</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>--format は %1 のどれかです: %2</source>
+        <translation>--format is one of %1: %2</translation>
+    </message>
+    <message>
+        <source>--format で形式を指定してください（%1）</source>
+        <translation>Give the format with --format (%1)</translation>
+    </message>
+    <message>
+        <source>--%1 には %2 から %3 までの整数を指定してください: %4</source>
+        <translation>--%1 needs a whole number from %2 to %3: %4</translation>
+    </message>
+    <message>
+        <source>--%1 は %2 の形式にだけ使えます</source>
+        <translation>--%1 is for the formats %2 only</translation>
+    </message>
+    <message>
+        <source>--steps と --whole-loop は一緒に使えません</source>
+        <translation>--steps and --whole-loop cannot be used together</translation>
+    </message>
+    <message>
+        <source>--bit-order は 7 か 0 です: %1</source>
+        <translation>--bit-order is 7 or 0: %1</translation>
+    </message>
+    <message>
+        <source>--seed には 0 以上の整数を指定してください: %1</source>
+        <translation>--seed needs a whole number of 0 or more: %1</translation>
+    </message>
+    <message>
+        <source>ランプの画像 %1 を読み込めません</source>
+        <translation>Cannot read the lamp picture %1</translation>
+    </message>
+    <message>
+        <source>%1 手以内にくり返す盤面ではありません</source>
+        <translation>The boards do not repeat within %1 steps</translation>
+    </message>
+    <message>
+        <source>プロジェクトファイル</source>
+        <translation>The project file</translation>
+    </message>
+    <message>
+        <source>形式: %1（-o のファイルの拡張子からも決まります）</source>
+        <translation>Format: %1 (also known from the suffix of the -o file)</translation>
+    </message>
+    <message>
+        <source>書き出すファイル（なければ標準出力）</source>
+        <translation>The file to write (standard output without one)</translation>
+    </message>
+    <message>
+        <source>png, gif: 大きさ 1〜4（1 は画面と同じ、ランプ 1 つ 33 ピクセル）</source>
+        <translation>png, gif: scale 1 to 4 (1 is the size on screen, 33 pixels a lamp)</translation>
+    </message>
+    <message>
+        <source>gif: 手数（初めは %1、%2 まで）</source>
+        <translation>gif: steps (%1 unless given, %2 at most)</translation>
+    </message>
+    <message>
+        <source>gif: 盤面がくり返すまでの一周分の手数</source>
+        <translation>gif: the steps of one whole loop, until the boards repeat</translation>
+    </message>
+    <message>
+        <source>gif: 速度（手/秒、初めは %1）: 1 コマが 1 手の時間です</source>
+        <translation>gif: speed (steps a second, %1 unless given): a frame shows as long as a step takes</translation>
+    </message>
+    <message>
+        <source>gif: ランダムの動作の種: 同じ種なら同じ盤面になります</source>
+        <translation>gif: seed of the random actions: the same seed gives the same boards</translation>
+    </message>
+    <message>
+        <source>c: 左端の列のビット、7 か 0（初めは 7）</source>
+        <translation>c: the bit of the leftmost column, 7 or 0 (7 unless given)</translation>
+    </message>
+    <message>
+        <source>png, gif: ランプの画像 0.bmp と 1.bmp のあるフォルダー（なければエディターの画像）</source>
+        <translation>png, gif: the folder of the lamp pictures 0.bmp and 1.bmp (the editor&apos;s own without one)</translation>
+    </message>
+    <message>
+        <source>書き出すプロジェクトファイルを1つ指定してください</source>
+        <translation>Give one project file to export</translation>
+    </message>
+    <message>
+        <source>模様のファイル: RLE (.rle)、プレーンテキスト (.cells)、Life 1.06 (.lif, .life)</source>
+        <translation>The pattern file: RLE (.rle), plain text (.cells), Life 1.06 (.lif, .life)</translation>
+    </message>
+    <message>
+        <source>書き出すプロジェクトファイル（なければ標準出力）</source>
+        <translation>The project file to write (standard output without one)</translation>
+    </message>
+    <message>
+        <source>読み込む模様のファイルを1つ指定してください</source>
+        <translation>Give one pattern file to import</translation>
+    </message>
+</context>
+<context>
     <name>PatternTexts</name>
     <message>
         <source>模様がありません</source>
@@ -576,6 +692,26 @@
     <message>
         <source>条件を上下反転</source>
         <translation>Mirror Pattern Top-Bottom</translation>
+    </message>
+    <message>
+        <source>「%1」を読み込めませんでした：%2</source>
+        <translation>Could not read &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>模様のファイルとしては大きすぎます（%1MB まで）</source>
+        <translation>too large for a pattern file (%1MB at most)</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出せませんでした：%2</source>
+        <translation>Could not export to &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>GIF を作れませんでした（%1）</source>
+        <translation>the GIF could not be made (%1)</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出しました</source>
+        <translation>Exported to &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -697,16 +833,8 @@
         <translation>Could not open &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>（元のファイルは変わっていません）</source>
-        <translation> (the old file is unchanged)</translation>
-    </message>
-    <message>
-        <source>「%1」に保存できませんでした：%2%3</source>
-        <translation>Could not save to &quot;%1&quot;: %2%3</translation>
-    </message>
-    <message>
-        <source>書き込みに失敗しました（ディスクの空きが足りない可能性があります）</source>
-        <translation>writing failed (the disk may be full)</translation>
+        <source>「%1」に保存できませんでした：%2</source>
+        <translation>Could not save to &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -738,6 +866,57 @@
     <message>
         <source>置き換えない</source>
         <translation>Do Not Replace</translation>
+    </message>
+</context>
+<context>
+    <name>QtPatternDialogs</name>
+    <message>
+        <source>RLE</source>
+        <translation>RLE</translation>
+    </message>
+    <message>
+        <source>プレーンテキスト</source>
+        <translation>Plain text</translation>
+    </message>
+    <message>
+        <source>PNG 画像</source>
+        <translation>PNG picture</translation>
+    </message>
+    <message>
+        <source>SVG 画像（印刷用）</source>
+        <translation>SVG drawing (for print)</translation>
+    </message>
+    <message>
+        <source>アニメーション GIF</source>
+        <translation>Animated GIF</translation>
+    </message>
+    <message>
+        <source>C ヘッダー</source>
+        <translation>C header</translation>
+    </message>
+    <message>
+        <source>模様ファイル</source>
+        <translation>Pattern files</translation>
+    </message>
+    <message>
+        <source>すべてのファイル</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>模様を読み込む</source>
+        <translation>Import a Pattern</translation>
+    </message>
+    <message>
+        <source>書き出す</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>GIF を書き出しています…</source>
+        <translation>Writing the GIF…</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1390,61 @@ Pages act in turn from page 1; where two match a cell, the later one wins</trans
     </message>
 </context>
 <context>
+    <name>tavimo::ExportOptionsDialog</name>
+    <message>
+        <source>書き出しの設定</source>
+        <translation>Export Settings</translation>
+    </message>
+    <message>
+        <source>大きさ(&amp;S):</source>
+        <translation>&amp;Scale:</translation>
+    </message>
+    <message>
+        <source>%1×（ランプ 1 つ %2 ピクセル）</source>
+        <translation>%1× (%2 pixels a lamp)</translation>
+    </message>
+    <message>
+        <source>手数(&amp;N):</source>
+        <translation>&amp;Number of steps:</translation>
+    </message>
+    <message>
+        <source> 手</source>
+        <translation> steps</translation>
+    </message>
+    <message>
+        <source>一周分(&amp;W)（%1 手）</source>
+        <translation>One &amp;whole loop (%1 steps)</translation>
+    </message>
+    <message>
+        <source>一周分(&amp;W)（くり返しが見つかりません）</source>
+        <translation>One &amp;whole loop (no repeat found)</translation>
+    </message>
+    <message>
+        <source>1 コマは 1 手の時間です：%1 手/秒（実行 › 速度）</source>
+        <translation>A frame shows as long as a step takes: %1 steps/s (Run › Speed)</translation>
+    </message>
+    <message>
+        <source>行のビット:</source>
+        <translation>Bits of a row:</translation>
+    </message>
+    <message>
+        <source>ビット 7 が左端の列(&amp;7)</source>
+        <translation>Bit &amp;7 is the leftmost column</translation>
+    </message>
+    <message>
+        <source>ビット 0 が左端の列(&amp;0)</source>
+        <translation>Bit &amp;0 is the leftmost column</translation>
+    </message>
+    <message>
+        <source>書き出す</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>tavimo::LinkControls</name>
     <message>
         <source>データ読み込み</source>
@@ -1437,6 +1671,91 @@ Click to show this page (where two pages match a cell, the later one wins)</tran
     <message>
         <source>ページの削除</source>
         <translation>Remove Page</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::PatternClipboard</name>
+    <message>
+        <source>クリップボードに模様がありません</source>
+        <translation>There is no pattern on the clipboard</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>模様を貼り付けられませんでした：%1</source>
+        <translation>Could not paste the pattern: %1</translation>
+    </message>
+    <message>
+        <source>ドロップ</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>ドロップした模様を読み込めませんでした：%1</source>
+        <translation>Could not read the dropped pattern: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::PatternControls</name>
+    <message>
+        <source>上へずらす(&amp;U)</source>
+        <translation>Shift &amp;Up</translation>
+    </message>
+    <message>
+        <source>下へずらす(&amp;D)</source>
+        <translation>Shift &amp;Down</translation>
+    </message>
+    <message>
+        <source>左へずらす(&amp;L)</source>
+        <translation>Shift &amp;Left</translation>
+    </message>
+    <message>
+        <source>右へずらす(&amp;R)</source>
+        <translation>Shift &amp;Right</translation>
+    </message>
+    <message>
+        <source>右へ回す(&amp;C)</source>
+        <translation>Turn Right (&amp;Clockwise)</translation>
+    </message>
+    <message>
+        <source>左へ回す(&amp;A)</source>
+        <translation>Turn Left (&amp;Anticlockwise)</translation>
+    </message>
+    <message>
+        <source>左右反転(&amp;H)</source>
+        <translation>Mirror Left-Right (&amp;Horizontally)</translation>
+    </message>
+    <message>
+        <source>上下反転(&amp;V)</source>
+        <translation>Mirror Top-Bottom (&amp;Vertically)</translation>
+    </message>
+    <message>
+        <source>読み込む(&amp;I)...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>書き出す(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+</context>
+<context>
+    <name>tavimo::PatternFileCommands</name>
+    <message>
+        <source>読み込む</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>書き出しを中止しました</source>
+        <translation>Export stopped</translation>
     </message>
 </context>
 <context>

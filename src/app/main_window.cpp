@@ -17,6 +17,7 @@
 #include "app/explain_controls.h"
 #include "app/link_controls.h"
 #include "app/menu_bar_escape.h"
+#include "app/pattern_controls.h"
 #include "app/print_controls.h"
 #include "app/qt_sheet_dialogs.h"
 #include "app/recent_files_menu.h"
@@ -73,6 +74,11 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     runControls_ =
         new RunControls(document_, *services_.random, *this, *stepButton_, *restoreButton_);
     lastStep_ = new LastStep(document_, runControls_->continuousRun(), this);
+    patterns_ = new PatternControls(
+        document_, pictures_, *services_.random, *services_.patternDialogs, *this,
+        [this] { return runControls_->speed(); },
+        [this](const QString &text) { showMessage(text); });
+    connect(this, &MainWindow::languageChanged, patterns_, &PatternControls::retranslate);
     viewMenu_ = addMenuPlace("view", tr("表示(&V)"));
     view_ = new ViewControls(*this, *stage_, *viewMenu_, *services_.preferences);
     buildPortMenu();
@@ -86,6 +92,7 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
 
     Preferences &preferences = *services_.preferences;
     services_.fileDialog->startIn(preferences.lastFolder());
+    services_.patternDialogs->startIn(preferences.lastFolder());
     connect(&document_, &Document::fileNameChanged, this, &MainWindow::rememberFile);
     if (const std::optional<QPoint> place = preferences.windowPosition();
         place && QGuiApplication::screenAt(*place) != nullptr)

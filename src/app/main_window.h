@@ -4,7 +4,8 @@
 //
 //   menus           ファイル (the file commands, printing the sheet in PrintControls, the recent
 //                   files, 終了), 編集 (undo, redo),
-//                   盤面 and 条件 (what is done to the board and to the page shown), 実行 and
+//                   盤面 and 条件 (what is done to the board and to the page shown, and the
+//                   imports, exports, copies and pastes of patterns: PatternControls), 実行 and
 //                   the status bar (RunControls), 表示 (how the window shows things: its zoom
 //                   and full screen in ViewControls),
 //                   ポート番号 (LinkControls), ヘルプ (使い方, about); each with its Alt key, and
@@ -25,6 +26,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "app/pattern_dialogs.h"
 #include "app/preferences.h"
 #include "app/sheet_dialogs.h"
 #include "controls/cell_pictures.h"
@@ -44,6 +46,7 @@ class ExplainControls;
 class FileCommands;
 class LastStep;
 class LinkControls;
+class PatternControls;
 class PrintControls;
 class RecentFilesMenu;
 class RunControls;
@@ -57,6 +60,7 @@ struct WindowServices {
     std::unique_ptr<SavePrompt> savePrompt;
     std::unique_ptr<DeviceLink> link;
     std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<PatternDialogs> patternDialogs;
     std::unique_ptr<SheetDialogs> sheetDialogs = nullptr;  // the desktop's when none is given
 };
 
@@ -124,6 +128,7 @@ private:
     QPushButton *transferButton_ = nullptr;
     QPushButton *readInButton_ = nullptr;
     LinkControls *link_ = nullptr;
+    PatternControls *patterns_ = nullptr;
 };
 
 }  // namespace tavimo

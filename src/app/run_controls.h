@@ -36,6 +36,8 @@ public:
     void stopAll();
     // While the link works, Escape stops it, not a run or a search started meanwhile.
     void leaveEscapeToLink(bool linkBusy);
+    // The speed chosen in 速度, in steps a second.
+    int speed() const { return run_.speed(); }
     // The continuous run, whose steps the window explains.
     const ContinuousRun &continuousRun() const { return run_; }
     // Shows text, the lamps the last step switched, in the status bar; empty: nothing.

@@ -25,6 +25,12 @@ const QList<Command> kCommands = {
      "FILE [-n N] [--seed S]", describeRun, runRun},
     {"cycle", QT_TRANSLATE_NOOP("Commands", "盤面が何手目から何手ごとにくり返すかを調べます"),
      "FILE [--json]", describeCycle, runCycle},
+    {"export",
+     QT_TRANSLATE_NOOP("Commands",
+                       "盤面を RLE、.cells、PNG、SVG、実行の GIF、C ヘッダーとして書き出します"),
+     "FILE [--format rle|cells|png|svg|gif|c] [-o OUT] [OPTIONS]", describeExport, runExport},
+    {"import", QT_TRANSLATE_NOOP("Commands", "模様のファイルをプロジェクトファイルにします"),
+     "PATTERN [-o FILE]", describeImport, runImport},
 };
 
 const QString kHelp = QStringLiteral("help");

@@ -8,6 +8,8 @@
 //   read    a device's content as a project file
 //   run     the boards of N trial steps
 //   cycle   the cycle finder's answer
+//   export  the board of a project file by type: RLE, .cells, PNG, SVG, GIF of a run, C header
+//   import  a pattern file as a project file
 
 #include <QCommandLineParser>
 #include <QList>
@@ -59,5 +61,9 @@ void describeRun(QCommandLineParser &parser);
 int runRun(const QCommandLineParser &parser, Services &services);
 void describeCycle(QCommandLineParser &parser);
 int runCycle(const QCommandLineParser &parser, Services &services);
+void describeExport(QCommandLineParser &parser);
+int runExport(const QCommandLineParser &parser, Services &services);
+void describeImport(QCommandLineParser &parser);
+int runImport(const QCommandLineParser &parser, Services &services);
 
 }  // namespace tavimo::cli

@@ -2,12 +2,17 @@
 // Choosing the reader for a pattern: by a file's suffix on import, or by the text itself
 // when it is pasted or dropped.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "patterns/pattern_read.h"
 
 namespace tavimo {
+
+// The largest pattern file that is read: a pattern of 8 x 8 cells needs a few hundred bytes,
+// and comments rarely more than some kilobytes.
+inline constexpr std::int64_t kMaxPatternFileBytes = 1024 * 1024;
 
 enum class PatternFormat {
     Rle,        // .rle

@@ -1,6 +1,7 @@
 #include "patterns/pattern_texts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace tavimo {
 
@@ -100,6 +101,30 @@ QString patternTransformName(Transform transform) {
             break;
     }
     return PatternTexts::tr("条件を上下反転");
+}
+
+// The file's name and the problem are put in at once, so that a name holding "%2" stays as it is.
+QString importFailureText(const QString &fileName, const QString &problem) {
+    return PatternTexts::tr("「%1」を読み込めませんでした：%2")
+        .arg(QFileInfo(fileName).fileName(), problem);
+}
+
+QString patternFileTooLargeText(qint64 limit) {
+    return PatternTexts::tr("模様のファイルとしては大きすぎます（%1MB まで）")
+        .arg(QString::number(double(limit) / (1024 * 1024), 'g', 3));
+}
+
+QString exportFailureText(const QString &fileName, const QString &problem) {
+    return PatternTexts::tr("「%1」に書き出せませんでした：%2")
+        .arg(QFileInfo(fileName).fileName(), problem);
+}
+
+QString gifFailureText(const QString &reason) {
+    return PatternTexts::tr("GIF を作れませんでした（%1）").arg(reason);
+}
+
+QString exportedText(const QString &fileName) {
+    return PatternTexts::tr("「%1」に書き出しました").arg(QFileInfo(fileName).fileName());
 }
 
 }  // namespace tavimo

@@ -3,105 +3,53 @@
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
+
+#include "patterns/gif_palette.h"
 
 namespace tavimo {
 
 namespace {
 
-constexpr int kMostColours = 255;     // one index of 256 stays free for transparency
 constexpr int kLongestDelay = 65535;  // the most a frame's delay field holds
 
-// A rectangle of pixels, both ends included.
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = -1;
-    int bottom = -1;
-};
+using patterns_detail::IndexedCells;
+using Box = patterns_detail::PixelBox;
 
-// The two cell pictures as palette indices, and the palette.
-struct IndexedCells {
-    int side = 0;
-    std::array<std::vector<GifByteType>, 2> cells;  // off, on: side * side indices each
-    std::array<GifColorType, kMostColours + 1> palette{};
-    int paletteSize = 2;          // a power of two: the fewer colours, the shorter the codes
-    GifByteType transparent = 1;  // the index after the last colour
-    Box differing;                // within a cell, the pixels that differ between off and on
-};
-
-Box differingPixels(const IndexedCells &indexed) {
-    Box box{indexed.side, indexed.side, -1, -1};
-    for (int y = 0; y < indexed.side; ++y)
-        for (int x = 0; x < indexed.side; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * indexed.side + x;
-            if (indexed.cells[0][i] != indexed.cells[1][i])
-                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
-                       std::max(box.bottom, y)};
-        }
-    return box;
+// The lamps a board lights: bit n for cell n. The pictures show nothing else of a board.
+std::uint64_t litCells(const Board &board) {
+    std::uint64_t lit = 0;
+    for (int n = 0; n < kBoardCells; ++n)
+        if (board.at(n) != 0)
+            lit |= std::uint64_t{1} << n;
+    return lit;
 }
 
-IndexedCells indexCells(const LampPictures &lamps, int scale) {
-    IndexedCells indexed;
-    const QImage pictures[2] = {cellPicture(lamps, false, scale), cellPicture(lamps, true, scale)};
-    const int side = pictures[0].width();
-    indexed.side = side;
-    const std::size_t pixels = static_cast<std::size_t>(side) * side;
-    std::vector<GifByteType> red(2 * pixels), green(2 * pixels), blue(2 * pixels);
-    std::map<QRgb, GifByteType> exact;
-    for (int c = 0; c < 2; ++c)
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x) {
-                const QRgb rgb = pictures[c].pixel(x, y) & 0xFFFFFFU;
-                const std::size_t i = c * pixels + static_cast<std::size_t>(y) * side + x;
-                red[i] = static_cast<GifByteType>(qRed(rgb));
-                green[i] = static_cast<GifByteType>(qGreen(rgb));
-                blue[i] = static_cast<GifByteType>(qBlue(rgb));
-                if (exact.size() <= kMostColours)
-                    exact.emplace(rgb, static_cast<GifByteType>(exact.size()));
-            }
-    std::vector<GifByteType> all(2 * pixels);
-    int colours = static_cast<int>(exact.size());
-    if (colours <= kMostColours) {
-        for (const auto &[rgb, index] : exact)
-            indexed.palette[index] = {static_cast<GifByteType>(qRed(rgb)),
-                                      static_cast<GifByteType>(qGreen(rgb)),
-                                      static_cast<GifByteType>(qBlue(rgb))};
-        for (std::size_t i = 0; i < all.size(); ++i)
-            all[i] = exact.at(qRgb(red[i], green[i], blue[i]) & 0xFFFFFFU);
-    } else {
-        colours = kMostColours;
-        GifQuantizeBuffer(static_cast<unsigned>(side), static_cast<unsigned>(2 * side), &colours,
-                          red.data(), green.data(), blue.data(), all.data(),
-                          indexed.palette.data());
-    }
-    indexed.cells[0].assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(pixels));
-    indexed.cells[1].assign(all.begin() + static_cast<std::ptrdiff_t>(pixels), all.end());
-    indexed.transparent = static_cast<GifByteType>(colours);
-    while (indexed.paletteSize < colours + 1)
-        indexed.paletteSize *= 2;
-    indexed.differing = differingPixels(indexed);
-    return indexed;
-}
-
-// A frame to write: the board it shows and for how long.
+// A frame to write: the lamps it shows and for how long.
 struct Frame {
-    int board;  // index into the boards; -1: an empty frame that only lengthens the wait
-    int delay;
+    std::uint64_t lit = 0;
+    bool empty = false;  // shows nothing new, only lengthens the wait
+    int delay = 0;
 };
 
 std::vector<Frame> framesOf(const std::vector<Board> &boards, int delay) {
     std::vector<Frame> frames;
-    for (std::size_t i = 0; i < boards.size(); ++i) {
-        const bool same = i > 0 && boards[i] == boards[i - 1];
+    for (const Board &board : boards) {
+        const std::uint64_t lit = litCells(board);
+        const bool same = !frames.empty() && frames.back().lit == lit;
         if (same && frames.back().delay + delay <= kLongestDelay)
             frames.back().delay += delay;
         else
-            frames.push_back({same ? -1 : static_cast<int>(i), delay});
+            frames.push_back({lit, same, delay});
     }
     return frames;
+}
+
+bool isLit(std::uint64_t lit, int x, int y) {
+    return (lit >> (y * kBoardSide + x)) & 1U;
 }
 
 int appendBytes(GifFileType *gif, const GifByteType *bytes, int length) {
@@ -110,9 +58,12 @@ int appendBytes(GifFileType *gif, const GifByteType *bytes, int length) {
     return length;
 }
 
+// Writes the frames with giflib. A frame that makes the same change as an earlier one (the
+// same lamps before and after, as a looping run makes again and again) repeats the bytes that
+// giflib wrote for that one: the same pixels always give the same bytes.
 class GifWriter {
 public:
-    GifWriter(QByteArray &out, const IndexedCells &cells) : cells_(cells) {
+    GifWriter(QByteArray &out, const IndexedCells &cells) : out_(out), cells_(cells) {
         int code = 0;
         gif_ = EGifOpen(&out, appendBytes, &code);
         error_ = code;
@@ -125,7 +76,8 @@ public:
     GifWriter &operator=(const GifWriter &) = delete;
 
     bool start(int canvas);
-    bool putFrame(const Board *before, const Board *board, int delay);
+    // The first frame (before empty) draws every lamp; the others only what changed.
+    bool putFrame(const std::optional<std::uint64_t> &before, const Frame &frame);
     bool finish();
     std::string errorText() const {
         const char *text = GifErrorString(error_);
@@ -139,10 +91,16 @@ private:
         return result != GIF_ERROR;
     }
     bool putControl(int delay);
+    bool putImage(const std::optional<std::uint64_t> &before, std::uint64_t lit);
+    void fillLine(std::vector<GifByteType> &line, const Box &box, int py,
+                  const std::optional<std::uint64_t> &before, std::uint64_t lit) const;
 
+    QByteArray &out_;
     const IndexedCells &cells_;
     GifFileType *gif_ = nullptr;
     int error_ = 0;
+    // Where the image of each change written so far lies in out_: its offset and length.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::pair<qsizetype, qsizetype>> written_;
 };
 
 bool GifWriter::start(int canvas) {
@@ -171,13 +129,13 @@ bool GifWriter::putControl(int delay) {
     return check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, length, extension));
 }
 
-// The pixels a frame must cover to turn before into board: the cells that differ, each only
-// where its two pictures differ. Empty (right < left) when no cell differs.
-Box changedPixels(const Board &before, const Board &board, const IndexedCells &cells) {
+// The pixels a frame must cover to turn the lamps before into lit: the cells that differ,
+// each only where its two pictures differ. Empty when no cell differs.
+Box changedPixels(std::uint64_t before, std::uint64_t lit, const IndexedCells &cells) {
     Box box{cells.side * kBoardSide, cells.side * kBoardSide, -1, -1};
     for (int y = 0; y < kBoardSide; ++y)
         for (int x = 0; x < kBoardSide; ++x)
-            if ((before(x, y) != 0) != (board(x, y) != 0)) {
+            if (isLit(before, x, y) != isLit(lit, x, y)) {
                 const int left = x * cells.side;
                 const int top = y * cells.side;
                 box = {std::min(box.left, left + cells.differing.left),
@@ -188,52 +146,74 @@ Box changedPixels(const Board &before, const Board &board, const IndexedCells &c
     return box;
 }
 
-// Draws board over before: only the pixels that differ, everything else transparent. Without
-// before, the whole board; without board, one transparent pixel that only takes time.
-bool GifWriter::putFrame(const Board *before, const Board *board, int delay) {
-    if (!putControl(delay))
+bool GifWriter::putFrame(const std::optional<std::uint64_t> &before, const Frame &frame) {
+    if (!putControl(frame.delay))
         return false;
-    const int side = cells_.side;
-    Box box{0, 0, side * kBoardSide - 1, side * kBoardSide - 1};
-    if (before != nullptr && board != nullptr)
-        box = changedPixels(*before, *board, cells_);
-    if (board == nullptr || box.right < box.left) {
+    if (frame.empty) {  // one transparent pixel that only takes time
         GifByteType pixel = cells_.transparent;
         return check(EGifPutImageDesc(gif_, 0, 0, 1, 1, false, nullptr)) &&
                check(EGifPutLine(gif_, &pixel, 1));
     }
+    if (!before)
+        return putImage(before, frame.lit);
+    const std::pair change{*before, frame.lit};
+    if (const auto found = written_.find(change); found != written_.end()) {
+        out_.append(out_.sliced(found->second.first, found->second.second));
+        return true;
+    }
+    const qsizetype start = out_.size();
+    if (!putImage(before, frame.lit))
+        return false;
+    written_[change] = {start, out_.size() - start};
+    return true;
+}
+
+// Draws lit over before: only the pixels that differ, everything else transparent; without
+// before, the whole board. Once the last line is in, giflib has written the whole image.
+bool GifWriter::putImage(const std::optional<std::uint64_t> &before, std::uint64_t lit) {
+    const int side = cells_.side;
+    Box box{0, 0, side * kBoardSide - 1, side * kBoardSide - 1};
+    if (before)
+        box = changedPixels(*before, lit, cells_);
+    if (box.right < box.left)
+        box = {0, 0, 0, 0};  // nothing changed: one transparent pixel
     const int width = box.right - box.left + 1;
     const int height = box.bottom - box.top + 1;
     if (!check(EGifPutImageDesc(gif_, box.left, box.top, width, height, false, nullptr)))
         return false;
     std::vector<GifByteType> line(static_cast<std::size_t>(width));
     for (int py = box.top; py <= box.bottom; ++py) {
-        const int y = py / side;
-        const std::size_t rowInCell = static_cast<std::size_t>(py % side) * side;
-        // The row goes cell by cell: from px to the end of its cell or of the box.
-        for (int px = box.left; px <= box.right;) {
-            const int x = px / side;
-            const int end = std::min((x + 1) * side - 1, box.right);
-            const std::size_t from = rowInCell + static_cast<std::size_t>(px - x * side);
-            const auto count = static_cast<std::size_t>(end - px + 1);
-            const GifByteType *now = cells_.cells[(*board)(x, y) != 0 ? 1 : 0].data() + from;
-            GifByteType *out = line.data() + (px - box.left);
-            if (before == nullptr || ((*before)(x, y) != 0) == ((*board)(x, y) != 0)) {
-                if (before == nullptr)
-                    std::copy(now, now + count, out);
-                else
-                    std::fill(out, out + count, cells_.transparent);
-            } else {
-                const GifByteType *was = cells_.cells[(*before)(x, y) != 0 ? 1 : 0].data() + from;
-                for (std::size_t i = 0; i < count; ++i)
-                    out[i] = was[i] == now[i] ? cells_.transparent : now[i];
-            }
-            px = end + 1;
-        }
+        fillLine(line, box, py, before, lit);
         if (!check(EGifPutLine(gif_, line.data(), width)))
             return false;
     }
     return true;
+}
+
+// Row py of the image, cell by cell: from px to the end of its cell or of the box.
+void GifWriter::fillLine(std::vector<GifByteType> &line, const Box &box, int py,
+                         const std::optional<std::uint64_t> &before, std::uint64_t lit) const {
+    const int side = cells_.side;
+    const int y = py / side;
+    const std::size_t rowInCell = static_cast<std::size_t>(py % side) * side;
+    for (int px = box.left; px <= box.right;) {
+        const int x = px / side;
+        const int end = std::min((x + 1) * side - 1, box.right);
+        const std::size_t from = rowInCell + static_cast<std::size_t>(px - x * side);
+        const auto count = static_cast<std::size_t>(end - px + 1);
+        const GifByteType *now = cells_.cells[isLit(lit, x, y) ? 1 : 0].data() + from;
+        GifByteType *out = line.data() + (px - box.left);
+        if (!before) {
+            std::copy(now, now + count, out);
+        } else if (isLit(*before, x, y) == isLit(lit, x, y)) {
+            std::fill(out, out + count, cells_.transparent);
+        } else {
+            const GifByteType *was = cells_.cells[isLit(*before, x, y) ? 1 : 0].data() + from;
+            for (std::size_t i = 0; i < count; ++i)
+                out[i] = was[i] == now[i] ? cells_.transparent : now[i];
+        }
+        px = end + 1;
+    }
 }
 
 bool GifWriter::finish() {
@@ -251,21 +231,23 @@ int frameDelayForSpeed(int stepsPerSecond) {
 }
 
 QByteArray writeRunGif(const std::vector<Board> &boards, const LampPictures &lamps, int scale,
-                       int delay, std::string *error) {
+                       int delay, std::string *error, const GifProgress &progress) {
     scale = std::clamp(scale, 1, kLargestPictureScale);
     delay = std::clamp(delay, 0, kLongestDelay);
-    const IndexedCells cells = indexCells(lamps, scale);
+    const IndexedCells cells = patterns_detail::indexCells(lamps, scale);
+    const std::vector<Frame> frames = framesOf(boards, delay);
     QByteArray out;
     GifWriter writer(out, cells);
     bool good = writer.start(cells.side * kBoardSide);
-    const Board *shown = nullptr;
-    for (const Frame &frame : framesOf(boards, delay)) {
-        if (!good)
-            break;
-        const Board *board = frame.board >= 0 ? &boards[frame.board] : nullptr;
-        good = writer.putFrame(shown, board, frame.delay);
-        if (board != nullptr)
-            shown = board;
+    std::optional<std::uint64_t> shown;
+    for (std::size_t i = 0; good && i < frames.size(); ++i) {
+        if (progress && !progress(static_cast<int>(i), static_cast<int>(frames.size()))) {
+            if (error != nullptr)
+                error->clear();
+            return {};
+        }
+        good = writer.putFrame(shown, frames[i]);
+        shown = frames[i].lit;
     }
     good = good && writer.finish();
     if (!good) {

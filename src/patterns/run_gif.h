@@ -1,10 +1,11 @@
 #pragma once
 // An animated GIF of a run: one frame a board, written with giflib. The colours are those of
-// the two cell pictures (reduced to 255 by giflib's quantizer when there are more), and every
-// frame after the first holds only the cells that changed, the rest left transparent, so a
-// long run stays small.
+// the two cell pictures (reduced to 255 when there are more, see patterns/gif_palette.h), and
+// every frame after the first holds only the pixels that changed, the rest left transparent,
+// so a long run stays small; a change made again (as a looping run does) costs no encoding.
 
 #include <QByteArray>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,12 @@ namespace tavimo {
 int frameDelayForSpeed(int stepsPerSecond);
 
 // The GIF of boards, the first board first, each shown for delay hundredths of a second, at
-// scale (1..4) as boardPicture draws it, looping for ever. A board the same as the one before
-// lengthens the frame before instead of adding one. Empty bytes, with *error set to giflib's
-// reason, when giflib fails.
+// scale (1..4) as boardPicture draws it, looping for ever. A board that lights the same lamps
+// as the one before lengthens the frame before instead of adding one. Empty bytes, with
+// *error set to giflib's reason, when giflib fails; empty bytes and an empty *error when
+// progress, told before each frame how many of all were written, answers false.
+using GifProgress = std::function<bool(int written, int frames)>;
 QByteArray writeRunGif(const std::vector<Board> &boards, const LampPictures &lamps, int scale,
-                       int delay, std::string *error = nullptr);
+                       int delay, std::string *error = nullptr, const GifProgress &progress = {});
 
 }  // namespace tavimo

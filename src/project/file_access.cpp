@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -124,7 +125,25 @@ FileRead readBounded(const QString &name, qint64 limit) {
     }
     return {
         {},
-        FileAccess::tr("プロジェクトファイルとしては大きすぎます（%1 まで）").arg(sizeText(limit))};
+        FileAccess::tr("プロジェクトファイルとしては大きすぎます（%1 まで）").arg(sizeText(limit)),
+        true};
+}
+
+QString writeWholeFile(const QString &name, const QByteArray &bytes) {
+    const QString kept =
+        QFileInfo(name).isFile() ? FileAccess::tr("（元のファイルは変わっていません）") : QString();
+    if (const QString problem = saveTargetProblem(name); !problem.isEmpty())
+        return problem + kept;
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return saveOpenProblem(name) + kept;
+    // The buffer is flushed and checked before the commit, since the commit alone would
+    // take a failed flush for success and put a cut-off file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        return FileAccess::tr(
+                   "書き込みに失敗しました（ディスクの空きが足りない可能性があります）") +
+               kept;
+    return {};
 }
 
 QString saveTargetProblem(const QString &name) {

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <string>
 #include <string_view>
 
@@ -24,13 +23,6 @@ QString openFailure(const QString &name, const QString &problem) {
     return ProjectFile::tr("「%1」を開けませんでした：%2").arg(QFileInfo(name).fileName(), problem);
 }
 
-QString saveFailure(const QString &name, const QString &problem, bool existed) {
-    const QString kept =
-        existed ? ProjectFile::tr("（元のファイルは変わっていません）") : QString();
-    return ProjectFile::tr("「%1」に保存できませんでした：%2%3")
-        .arg(QFileInfo(name).fileName(), problem, kept);
-}
-
 }  // namespace
 
 ProjectFileRead loadProjectFile(const QString &name) {
@@ -46,24 +38,11 @@ ProjectFileRead loadProjectFile(const QString &name) {
 }
 
 QString saveProjectFile(const QString &name, const Project &project) {
-    const std::string bytes = writeProject(project);
-    const bool existed = QFileInfo(name).isFile();
-    if (const QString problem = saveTargetProblem(name); !problem.isEmpty())
-        return saveFailure(name, problem, existed);
-
-    // The new text goes to a file beside the old one, which it replaces only when complete.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return saveFailure(name, saveOpenProblem(name), existed);
-    // The buffer is flushed and checked before the commit, since the commit alone would
-    // take a failed flush for success and put a cut-off file in place of the old one.
-    const auto size = qint64(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.flush() || !file.commit()) {
-        const QString problem =
-            ProjectFile::tr("書き込みに失敗しました（ディスクの空きが足りない可能性があります）");
-        return saveFailure(name, problem, existed);
-    }
-    return {};
+    const QString problem = writeWholeFile(name, QByteArray::fromStdString(writeProject(project)));
+    if (problem.isEmpty())
+        return {};
+    return ProjectFile::tr("「%1」に保存できませんでした：%2")
+        .arg(QFileInfo(name).fileName(), problem);
 }
 
 }  // namespace tavimo

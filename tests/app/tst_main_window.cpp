@@ -181,7 +181,8 @@ void TestMainWindow::portMenuMovesTheCheckMark() {
 }
 
 // ファイル, 編集, 盤面, 条件, 実行, 表示, ポート番号 and ヘルプ, in that order, each with its Alt
-// key shown as Japanese programs show it, with their items and the items' keys; undo and redo rest
+// key shown as Japanese programs show it, with their items and the items' keys (盤面 and 条件
+// offer the same moves, the board's shifts with Ctrl+Shift+arrows); undo and redo rest
 // while there is nothing to take back or do again; the run goes at 5 steps a second at first.
 void TestMainWindow::menusInTheirOrder() {
     WindowFixture f;
@@ -200,10 +201,15 @@ void TestMainWindow::menusInTheirOrder() {
     };
     QCOMPARE(captions("file"),
              QStringList({"新規作成(&N)", "開く(&O)...", "上書き保存(&S)", "名前をつけて保存(&A)",
-                          "印刷(&P)...", "PDF に書き出す(&D)...", "最近使ったファイル(&R)",
-                          "終了(&X)"}));
+                          "読み込む(&I)...", "書き出す(&E)...", "印刷(&P)...",
+                          "PDF に書き出す(&D)...", "最近使ったファイル(&R)", "終了(&X)"}));
     QCOMPARE(captions("help"), QStringList({"使い方(&U)", "バージョン情報(&A)"}));
-    QCOMPARE(captions("edit"), QStringList({"取り消し(&U)", "やり直し(&R)"}));
+    QCOMPARE(captions("edit"),
+             QStringList({"取り消し(&U)", "やり直し(&R)", "コピー(&C)", "貼り付け(&P)"}));
+    const QStringList moves{"上へずらす(&U)", "下へずらす(&D)", "左へずらす(&L)", "右へずらす(&R)",
+                            "右へ回す(&C)",   "左へ回す(&A)",   "左右反転(&H)",   "上下反転(&V)"};
+    QCOMPARE(captions("boardMenu"), moves);
+    QCOMPARE(captions("conditionsMenu"), moves);
     QCOMPARE(captions("run"),
              QStringList({"ためしに動かす(&T)", "元にもどす(&O)", "連続実行(&R)", "速度(&S)",
                           "周期を調べる(&F)", "予想してから動かす(&P)", "答え合わせ(&A)"}));
@@ -231,6 +237,12 @@ void TestMainWindow::menusInTheirOrder() {
         {"transfer", QKeySequence(Qt::CTRL | Qt::Key_T)},
         {"readIn", QKeySequence(Qt::CTRL | Qt::Key_R)},
         {"cancellink", QKeySequence(Qt::Key_Escape)},
+        {"copyBoard", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"pasteBoard", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"shiftUp", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
+        {"shiftDown", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)},
+        {"shiftLeft", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)},
+        {"shiftRight", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
     };
     for (const auto &[item, key] : keys)
         QCOMPARE(f.control<QAction>(item)->shortcut(), key);

@@ -36,8 +36,11 @@ void TestStartUp::picturesRemovedLaterStillDraw() {
 
     QTemporaryDir settings;
     WindowServices services{std::make_unique<FixedRandom>(std::vector<double>{}),
-                            std::make_unique<ScriptedDialog>(), std::make_unique<ScriptedPrompt>(),
-                            std::make_unique<DeviceLink>(), preferencesIn(settings)};
+                            std::make_unique<ScriptedDialog>(),
+                            std::make_unique<ScriptedPrompt>(),
+                            std::make_unique<DeviceLink>(),
+                            preferencesIn(settings),
+                            std::make_unique<ScriptedPatternDialogs>()};
     MainWindow window(*pictures, std::move(services));
     auto *cell = window.findChild<QAbstractButton *>("Command1(0)");
     cell->click();

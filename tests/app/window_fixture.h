@@ -12,6 +12,7 @@
 #include "support/fake_serial_port.h"
 #include "support/fixed_random.h"
 #include "support/scripted_dialog.h"
+#include "support/scripted_pattern_dialogs.h"
 #include "support/scripted_prompt.h"
 #include "support/scripted_sheet_dialogs.h"
 #include "support/short_link_limits.h"
@@ -60,6 +61,8 @@ public:
         dialog = scriptedDialog.get();
         auto scriptedPrompt = std::make_unique<ScriptedPrompt>();
         prompt = scriptedPrompt.get();
+        auto scriptedPatterns = std::make_unique<ScriptedPatternDialogs>();
+        patternDialogs = scriptedPatterns.get();
         if (!link)
             link =
                 std::make_unique<DeviceLink>([] { return std::make_unique<QtSerialPort>(); },
@@ -68,9 +71,13 @@ public:
                                              LinkLimits());
         auto scriptedSheetDialogs = std::make_unique<ScriptedSheetDialogs>();
         sheetDialogs = scriptedSheetDialogs.get();
-        WindowServices services{
-            std::move(source), std::move(scriptedDialog),      std::move(scriptedPrompt),
-            std::move(link),   preferencesIn(*settingsFolder), std::move(scriptedSheetDialogs)};
+        WindowServices services{std::move(source),
+                                std::move(scriptedDialog),
+                                std::move(scriptedPrompt),
+                                std::move(link),
+                                preferencesIn(*settingsFolder),
+                                std::move(scriptedPatterns),
+                                std::move(scriptedSheetDialogs)};
         window = std::make_unique<MainWindow>(testPictures(), std::move(services));
         probe(window.get(), testPictures());
         window->show();
@@ -90,6 +97,7 @@ public:
     FixedRandom *random = nullptr;
     ScriptedDialog *dialog = nullptr;
     ScriptedPrompt *prompt = nullptr;
+    ScriptedPatternDialogs *patternDialogs = nullptr;
     ScriptedSheetDialogs *sheetDialogs = nullptr;
     std::unique_ptr<MainWindow> window;
 };

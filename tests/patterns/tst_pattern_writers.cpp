@@ -8,6 +8,7 @@
 
 #include "link/wire_format.h"
 #include "pattern_fixtures.h"
+#include "patterns/board_export.h"
 #include "patterns/board_picture.h"
 #include "patterns/c_header.h"
 #include "patterns/plain_text.h"
@@ -62,6 +63,8 @@ private slots:
     void cHeaderLifeModeAndHighPages();
     void svgHasALampPerCell();
     void pngIsTheBoardPicture();
+    void exportTypeOfAFileName_data();
+    void exportTypeOfAFileName();
 };
 
 void TestPatternWriters::rle_data() {
@@ -227,6 +230,32 @@ void TestPatternWriters::pngIsTheBoardPicture() {
         QCOMPARE(rgb.pixel(16 * scale, 16 * scale), QColor(40, 0, 0).rgb());  // lamp in the middle
         QCOMPARE(rgb.pixel(0, 0), QColor(255, 255, 255).rgb());               // the raised edge
     }
+}
+
+void TestPatternWriters::exportTypeOfAFileName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("suffix");  // of the type found; "" for none
+    QTest::newRow("rle") << "glider.rle"
+                         << "rle";
+    QTest::newRow("any case") << "GLIDER.Cells"
+                              << "cells";
+    QTest::newRow("header") << "/tmp/board.h"
+                            << "h";
+    QTest::newRow("the last suffix counts") << "run.png.gif"
+                                            << "gif";
+    QTest::newRow("another suffix") << "notes.txt"
+                                    << "";
+    QTest::newRow("no suffix") << "board"
+                               << "";
+    QTest::newRow("a dot of the folder only") << "/tmp/pictures.png/board"
+                                              << "";
+}
+
+void TestPatternWriters::exportTypeOfAFileName() {
+    QFETCH(QString, name);
+    QFETCH(QString, suffix);
+    const std::optional<ExportFormat> format = exportFormatOfFileName(name.toStdString());
+    QCOMPARE(format ? QString::fromLatin1(exportSuffix(*format)) : QString(), suffix);
 }
 
 QTEST_GUILESS_MAIN(TestPatternWriters)

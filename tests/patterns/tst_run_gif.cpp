@@ -24,6 +24,12 @@ LampPictures flatLamps() {
     return lamps;
 }
 
+// The window's lamps, which the build puts beside the test.
+LampPictures windowLamps() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    return {QImage(folder + "/0.bmp"), QImage(folder + "/1.bmp"), QColor(192, 192, 192)};
+}
+
 std::vector<Board> gliderSteps() {
     return {boardFrom(gliderRows()),
             boardFrom({"........", "#.#.....", ".##.....", ".#......", "........", "........",
@@ -42,6 +48,9 @@ private slots:
     void framesShowTheBoards();
     void sameBoardLengthensTheFrameBefore();
     void windowLampsAreReducedToThePalette();
+    void aSwitchedLampCoversOnlyWhereItsPicturesDiffer();
+    void changesMadeAgainShowExactly();
+    void progressCanStopTheWriting();
     void frameDelayForSpeed_data();
     void frameDelayForSpeed();
 };
@@ -75,11 +84,15 @@ void TestRunGif::framesShowTheBoards() {
     QCOMPARE(changed.left(), 2 * scale);  // where the lamp starts within its cell
 }
 
+// A board that lights the same lamps (a project file may bring values other than 1) looks the
+// same, so it too only lengthens the frame before.
 void TestRunGif::sameBoardLengthensTheFrameBefore() {
     const Board glider = boardFrom(gliderRows());
+    Board alsoGlider = glider;
+    alsoGlider(1, 0) = 5;
     const Board empty;
     const DecodedGif gif =
-        decodeGif(writeRunGif({glider, glider, glider, empty, empty}, flatLamps(), 1, 10));
+        decodeGif(writeRunGif({glider, alsoGlider, glider, empty, empty}, flatLamps(), 1, 10));
     QVERIFY(gif.ok);
     QCOMPARE(int(gif.frames.size()), 2);
     QCOMPARE(gif.frames[0].delay, 30);
@@ -87,31 +100,87 @@ void TestRunGif::sameBoardLengthensTheFrameBefore() {
     QCOMPARE(gif.frames[1].picture, boardPicture(empty, flatLamps(), 1));
 }
 
-// The window's lamps have more colours than a GIF holds: giflib's quantizer brings them to 255,
-// and every pixel stays close to the picture's.
+// The window's lamps have more colours than a GIF holds: they are brought to 255, every pixel
+// close to the picture's (within 9 in each channel, 3.5 on average: closer than giflib's own
+// mapping comes, which keeps five bits a channel). Mapped to their neighbours' colours, the
+// pixels use fewer than 128 of them, and the palette keeps only those (7-bit codes).
 void TestRunGif::windowLampsAreReducedToThePalette() {
-    const QString folder = QCoreApplication::applicationDirPath();
-    LampPictures lamps;
-    lamps.off = QImage(folder + "/0.bmp");
-    lamps.on = QImage(folder + "/1.bmp");
-    QVERIFY(!lamps.off.isNull() && !lamps.on.isNull());
+    const LampPictures lamps = windowLamps();
     const std::vector<Board> boards = gliderSteps();
     const DecodedGif gif = decodeGif(writeRunGif(boards, lamps, 2, 5));
     QVERIFY(gif.ok);
-    QCOMPARE(gif.paletteSize, 256);
+    QCOMPARE(gif.paletteSize, 128);
     QCOMPARE(int(gif.frames.size()), 3);
     for (std::size_t i = 0; i < boards.size(); ++i) {
         const QImage expected = boardPicture(boards[i], lamps, 2);
         int worst = 0;
+        double sum = 0;
         for (int y = 0; y < expected.height(); ++y)
             for (int x = 0; x < expected.width(); ++x) {
                 const QRgb a = expected.pixel(x, y);
                 const QRgb b = gif.frames[i].picture.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
-                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                const int error =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+                worst = std::max(worst, error);
+                sum += error;
             }
-        QVERIFY2(worst <= 24, qPrintable(QString::number(worst)));
+        const double mean = sum / (expected.width() * expected.height());
+        QVERIFY2(worst <= 9 && mean <= 3.5,
+                 qPrintable(QStringLiteral("%1 %2").arg(worst).arg(mean)));
     }
+}
+
+// One lamp switched: the frame covers only the pixels where the two pictures differ, even
+// though the pixels around them were mapped to colours of their neighbours.
+void TestRunGif::aSwitchedLampCoversOnlyWhereItsPicturesDiffer() {
+    const LampPictures lamps = windowLamps();
+    const int scale = 2;
+    const QImage off = cellPicture(lamps, false, scale);
+    const QImage on = cellPicture(lamps, true, scale);
+    QRect differing;
+    for (int y = 0; y < off.height(); ++y)
+        for (int x = 0; x < off.width(); ++x)
+            if (off.pixel(x, y) != on.pixel(x, y))
+                differing |= QRect(x, y, 1, 1);
+    Board lit;
+    lit(3, 4) = 1;
+    const DecodedGif gif = decodeGif(writeRunGif({Board{}, lit, Board{}}, lamps, scale, 5));
+    QCOMPARE(int(gif.frames.size()), 3);
+    const QPoint cell(3 * off.width(), 4 * off.height());
+    QCOMPARE(gif.frames[1].drawn, differing.translated(cell));
+    QCOMPARE(gif.frames[2].drawn, differing.translated(cell));
+    QCOMPARE(gif.frames[2].picture, gif.frames[0].picture);
+}
+
+// A looping run makes the same changes again and again; each frame still shows its board
+// exactly, as a GIF of that board alone shows it.
+void TestRunGif::changesMadeAgainShowExactly() {
+    const LampPictures lamps = windowLamps();
+    const Board across = boardFrom({"........", "........", "........", ".###....", "........",
+                                    "........", "........", "........"});
+    const Board down = boardFrom({"........", "........", "..#.....", "..#.....", "..#.....",
+                                  "........", "........", "........"});
+    const std::vector<Board> boards{across, down, across, down, across, down, Board{}, across};
+    const DecodedGif gif = decodeGif(writeRunGif(boards, lamps, 2, 5));
+    QCOMPARE(gif.frames.size(), boards.size());
+    for (std::size_t i = 0; i < boards.size(); ++i)
+        QCOMPARE(gif.frames[i].picture,
+                 decodeGif(writeRunGif({boards[i]}, lamps, 2, 5)).frames.at(0).picture);
+}
+
+void TestRunGif::progressCanStopTheWriting() {
+    const std::vector<Board> boards = gliderSteps();
+    QList<int> told;
+    std::string error = "unchanged";
+    const QByteArray gif =
+        writeRunGif(boards, flatLamps(), 1, 5, &error, [&told](int done, int all) {
+            told << done;
+            return all == 3 && done < 2;
+        });
+    QVERIFY(gif.isEmpty());
+    QCOMPARE(error, std::string());
+    QCOMPARE(told, QList<int>({0, 1, 2}));
 }
 
 void TestRunGif::frameDelayForSpeed_data() {
