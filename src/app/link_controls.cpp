@@ -41,8 +41,20 @@ LinkControls::LinkControls(Document &document, DeviceLink &link, QPushButton *tr
             [this](const QString &text) { showMessage_(text); });
     connect(&link_, &DeviceLink::contentRead, this, &LinkControls::takeContent);
     buildPortInUse(window);
-    buildPortMenu(window.menuBar()->addMenu(tr("ポート番号(&P)")));
+    buildPortMenu(window.menuBar()->addMenu(QString()));
+    retranslate();
     showBusy(link_.isBusy());
+}
+
+void LinkControls::retranslate() {
+    portMenu_->setTitle(tr("ポート番号(&P)"));
+    transferItem_->setText(tr("データ転送(&S)"));
+    readInItem_->setText(tr("データ読み込み(&R)"));
+    cancelAction_->setText(tr("通信を中止(&T)"));
+    portInUse_->setAccessibleName(tr("使用中のポート"));
+    if (ports_)
+        showPorts();
+    showPortInUse();
 }
 
 void LinkControls::buildPortMenu(QMenu *menu) {
@@ -60,13 +72,13 @@ void LinkControls::buildPortMenu(QMenu *menu) {
         portActions_[i] = port;
     }
     portMenu_->addSeparator();
-    portMenu_->addAction(makeButtonItem(*transferButton_, tr("データ転送(&S)"),
-                                        QStringLiteral("transfer"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_T), portMenu_));
-    portMenu_->addAction(makeButtonItem(*readInButton_, tr("データ読み込み(&R)"),
-                                        QStringLiteral("readIn"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_R), portMenu_));
-    cancelAction_ = portMenu_->addAction(tr("通信を中止(&T)"));
+    transferItem_ = makeButtonItem(*transferButton_, QString(), QStringLiteral("transfer"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_T), portMenu_);
+    portMenu_->addAction(transferItem_);
+    readInItem_ = makeButtonItem(*readInButton_, QString(), QStringLiteral("readIn"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_R), portMenu_);
+    portMenu_->addAction(readInItem_);
+    cancelAction_ = portMenu_->addAction(QString());
     cancelAction_->setObjectName(QStringLiteral("cancellink"));
     cancelAction_->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(cancelAction_, &QAction::triggered, &link_, &DeviceLink::cancel);
@@ -83,7 +95,6 @@ void LinkControls::buildPortMenu(QMenu *menu) {
 void LinkControls::buildPortInUse(QMainWindow &window) {
     portInUse_ = new ElidedLabel(Qt::ElideMiddle, window.statusBar());
     portInUse_->setObjectName(QStringLiteral("portInUse"));
-    portInUse_->setAccessibleName(tr("使用中のポート"));
     portInUse_->setMaximumWidth(kPortInUseWidth);
     window.statusBar()->addPermanentWidget(portInUse_);
     portInUse_->installEventFilter(this);
@@ -144,11 +155,15 @@ void LinkControls::showBusy(bool busy) {
 
 void LinkControls::describePorts() {
     ports_ = link_.resolver().resolveAll();
+    showPorts();
+    showPortInUse();
+}
+
+void LinkControls::showPorts() {
     for (const ComPort &port : *ports_) {
         portActions_[port.number]->setText(portMenuText(port));
         portActions_[port.number]->setToolTip(portToolTip(port));
     }
-    showPortInUse();
 }
 
 }  // namespace tavimo

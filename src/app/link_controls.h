@@ -40,6 +40,9 @@ public:
     LinkControls(Document &document, DeviceLink &link, QPushButton *transferButton,
                  QPushButton *readInButton, QMainWindow &window, MessageLine showMessage);
 
+    // Words the menu, its items and the port in use anew, in the application's language.
+    void retranslate();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -53,6 +56,8 @@ private:
     void showPortInUse();
     void showBusy(bool busy);
     void describePorts();
+    // Names the port items after the devices as last read.
+    void showPorts();
 
     Document &document_;
     DeviceLink &link_;
@@ -61,6 +66,8 @@ private:
     MessageLine showMessage_;
     QMenu *portMenu_ = nullptr;
     std::array<QAction *, kPortCount + 1> portActions_{};  // [1..9]
+    QAction *transferItem_ = nullptr;
+    QAction *readInItem_ = nullptr;
     QAction *cancelAction_ = nullptr;
     ElidedLabel *portInUse_ = nullptr;
     std::optional<ComPorts> ports_;  // the devices as last read from the system

@@ -21,7 +21,13 @@ public:
     BoardPanel(Document &document, const CellPictures &pictures, RandomSource &random,
                QWidget *parent);
 
+protected:
+    // Words the panel anew on a change of the application's language.
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The title, the captions and the cells' names, in the application's language.
+    void retranslate();
     // Redraws cell n (0..63): the off picture for 0, the on picture for every other value.
     void showCell(int n);
     // Redraws the cells whose bits are set (bit n for cell n).
@@ -39,6 +45,7 @@ private:
     const CellPictures &pictures_;
     RandomSource &random_;
     std::array<QPushButton *, kBoardCells> cells_{};
+    std::array<QPushButton *, 4> wholeBoardButtons_{};  // ランダム, すべてOFF(0), すべてON(1), 反転
 };
 
 }  // namespace tavimo

@@ -52,6 +52,7 @@ void TestPreferences::roundTrip() {
         for (int i = 1; i <= 10; ++i)
             preferences->addRecentFile(QStringLiteral("/p/%1.tvm").arg(i));
         preferences->addRecentFile("/p/5.tvm");  // again: it moves to the front
+        preferences->setLanguage(LanguageChoice::English);
     }
     const auto preferences = preferencesIn(folder);
     QCOMPARE(preferences->portNumber(), 4);
@@ -60,6 +61,7 @@ void TestPreferences::roundTrip() {
     QCOMPARE(preferences->recentFiles(),
              QStringList({"/p/5.tvm", "/p/10.tvm", "/p/9.tvm", "/p/8.tvm", "/p/7.tvm", "/p/6.tvm",
                           "/p/4.tvm", "/p/3.tvm"}));
+    QCOMPARE(preferences->language(), LanguageChoice::English);
 }
 
 void TestPreferences::nonsenseGivesTheDefaults_data() {
@@ -67,7 +69,7 @@ void TestPreferences::nonsenseGivesTheDefaults_data() {
     QTest::newRow("bytes that are no settings") << QByteArray("\xff\xfe\x00[[=\n\x01", 8);
     QTest::newRow("values out of range") << QByteArray(
         "[link]\nportNumber=99\n[files]\nlastFolder=relative/folder\n"
-        "recent=one.tvm, two.tvm\n[window]\nleft=hello\ntop=12\n");
+        "recent=one.tvm, two.tvm\n[window]\nleft=hello\ntop=12\n[view]\nlanguage=fr\n");
     QTest::newRow("values of the wrong kind")
         << QByteArray("[link]\nportNumber=COM3\n[window]\nleft=@Point(1 2)\ntop=3.5.5\n");
     QTest::newRow("a folder instead of the file") << QByteArray("(folder)");
@@ -85,6 +87,7 @@ void TestPreferences::nonsenseGivesTheDefaults() {
     QCOMPARE(preferences->lastFolder(), QString());
     QVERIFY(!preferences->windowPosition());
     QCOMPARE(preferences->recentFiles(), QStringList());
+    QCOMPARE(preferences->language(), LanguageChoice::System);
     preferences->setPortNumber(3);  // writing may fail too, without harm
     preferences.reset();
 
