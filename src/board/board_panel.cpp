@@ -26,7 +26,7 @@ BoardPanel::BoardPanel(Document &document, const CellPictures &pictures, RandomS
     }
     // A stroke over the lamps: the first flips as a click flips it, and ends the run of trial
     // steps as every board edit does; the others take its value.
-    new CellStroke(
+    stroke_ = new CellStroke(
         document_, {cells.begin(), cells.end()}, kBoardSide, switchCellName(),
         [](EditableState &state, int n) {
             toggleCell(state.project.board, n);
@@ -72,6 +72,7 @@ void BoardPanel::retranslate() {
                               QT_TR_NOOP("すべてON(1)"), QT_TR_NOOP("反転")};
     for (std::size_t i = 0; i < std::size(captions); ++i)
         wholeBoardButtons_[i]->setText(tr(captions[i]));
+    stroke_->setName(switchCellName());
     showCells(kEveryCell);
 }
 

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace tavimo {
 
+class CellStroke;
+
 class BoardPanel final : public QGroupBox {
     Q_OBJECT
 
@@ -45,6 +47,7 @@ private:
     const CellPictures &pictures_;
     RandomSource &random_;
     std::array<QPushButton *, kBoardCells> cells_{};
+    CellStroke *stroke_ = nullptr;
     std::array<QPushButton *, 4> wholeBoardButtons_{};  // ランダム, すべてOFF(0), すべてON(1), 反転
 };
 

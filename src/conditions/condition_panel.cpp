@@ -146,6 +146,7 @@ void ConditionPanel::retranslate() {
         fillButtons_[i]->setText(tr(kFills[i].caption));
     for (int i = 0; i < kActionCount; ++i)
         actionOptions_->button(i)->setText(tr(kActionCaptions[i]));
+    stroke_->setName(cyclePatternCellName());
     showPage();
 }
 

@@ -1,8 +1,9 @@
 // 表示 › 言語 in the real window: every text of the window follows a switch at once, back and
-// forth, the captions are fitted anew, and the choice is remembered. The texts are gathered
-// generically (every menu item, every caption, title, tooltip and accessible name of every
-// widget the window holds, whether shown or not), so that controls added later are held to it
-// too. CTest runs this under the C locale, where the system's language is the designed Japanese.
+// forth, the captions are fitted anew, steps made afterwards are named in the new language, and
+// the choice is remembered. The texts are gathered generically (every menu item, every caption,
+// title, tooltip and accessible name of every widget the window holds, whether shown or not), so
+// that controls added later are held to it too. CTest runs this under the C locale, where the
+// system's language is the designed Japanese.
 
 #include <QAction>
 #include <QDockWidget>
@@ -19,7 +20,9 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include "controls/controls.h"
 #include "language/translation.h"
+#include "support/cell_drag.h"
 #include "window_fixture.h"
 
 using namespace tavimo;
@@ -165,6 +168,8 @@ private slots:
     void choiceIsRemembered();
     void captionsFitInEitherLanguage_data();
     void captionsFitInEitherLanguage();
+    void stepsAfterASwitchAreNamedInItsLanguage_data();
+    void stepsAfterASwitchAreNamedInItsLanguage();
 };
 
 void TestLanguageSwitch::everyTextFollowsTheSwitch() {
@@ -255,6 +260,44 @@ void TestLanguageSwitch::captionsFitInEitherLanguage() {
     f.trigger("languageJapanese");
     QTRY_COMPARE(f.button("Command13")->text(), QStringLiteral("ためしに動かす"));
     QCOMPARE(types(), japanese);
+}
+
+void TestLanguageSwitch::stepsAfterASwitchAreNamedInItsLanguage_data() {
+    QTest::addColumn<QString>("grid");    // the cells drawn on, or none
+    QTest::addColumn<QString>("script");  // a drag over them, or the button clicked
+    QTest::addColumn<QString>("undo");
+    QTest::newRow("a click on a lamp") << ""
+                                       << "Command1(0)"
+                                       << "&Undo Cell";
+    QTest::newRow("a stroke over the lamps") << "Command1"
+                                             << "p0,0 m1,0 r1,0"
+                                             << "&Undo Cell";
+    QTest::newRow("a stroke over a pattern") << "Command6"
+                                             << "p0,0 m1,0 r1,0"
+                                             << "&Undo Pattern cell";
+    QTest::newRow("a pattern filled") << ""
+                                      << "Command8"
+                                      << "&Undo Pattern all OFF(0)";
+}
+
+// The steps made after a switch are named in the new language in the undo item.
+void TestLanguageSwitch::stepsAfterASwitchAreNamedInItsLanguage() {
+    QFETCH(QString, grid);
+    QFETCH(QString, script);
+    QFETCH(QString, undo);
+    WindowFixture f;
+    f.trigger("languageEnglish");
+    QTRY_COMPARE(f.control<QAction>("undo")->text(), QStringLiteral("&Undo"));
+    if (grid.isEmpty()) {
+        f.click(script);
+    } else {
+        const int columns = grid == "Command1" ? kBoardSide : kPatternSide;
+        CellDrag(f.button(memberName(qPrintable(grid), 0)),
+                 f.button(memberName(qPrintable(grid), 1)),
+                 f.button(memberName(qPrintable(grid), columns)))
+            .play(script);
+    }
+    QCOMPARE(f.control<QAction>("undo")->text(), undo);
 }
 
 QTEST_MAIN(TestLanguageSwitch)
