@@ -1445,6 +1445,17 @@ Pages act in turn from page 1; where two match a cell, the later one wins</trans
     </message>
 </context>
 <context>
+    <name>tavimo::LanguageMenu</name>
+    <message>
+        <source>言語(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>システムに合わせる</source>
+        <translation>Follow the system</translation>
+    </message>
+</context>
+<context>
     <name>tavimo::LinkControls</name>
     <message>
         <source>データ読み込み</source>

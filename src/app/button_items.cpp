@@ -13,11 +13,19 @@ struct ButtonItems {
     Q_DECLARE_TR_FUNCTIONS(ButtonItems)
 };
 
+// The button's tooltip: its caption and the key.
+void nameKey(QAbstractButton &button, const QKeySequence &key) {
+    button.setToolTip(
+        ButtonItems::tr("%1 (%2)").arg(button.text(), key.toString(QKeySequence::NativeText)));
+}
+
 // Keeps an item usable exactly while its button is: whatever rests the button (its own
-// setting or its container's) rests the item.
-class EnabledFollower final : public QObject {
+// setting or its container's) rests the item. After a change of language, the button's tooltip
+// takes its new caption, which the button's container, hearing of the change first, has given it.
+class ButtonFollower final : public QObject {
 public:
-    EnabledFollower(QAbstractButton &button, QAction &item) : QObject(&item), item_(item) {
+    ButtonFollower(QAbstractButton &button, QAction &item, const QKeySequence &key)
+        : QObject(&item), item_(item), key_(key) {
         button.installEventFilter(this);
         item_.setEnabled(button.isEnabled());
     }
@@ -26,11 +34,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::EnabledChange)
             item_.setEnabled(static_cast<QWidget *>(watched)->isEnabled());
+        else if (event->type() == QEvent::LanguageChange)
+            nameKey(*static_cast<QAbstractButton *>(watched), key_);
         return false;
     }
 
 private:
     QAction &item_;
+    QKeySequence key_;
 };
 
 }  // namespace
@@ -41,9 +52,8 @@ QAction *makeButtonItem(QAbstractButton &button, const QString &caption, const Q
     item->setObjectName(objectName);
     item->setShortcut(key);
     QObject::connect(item, &QAction::triggered, &button, &QAbstractButton::click);
-    new EnabledFollower(button, *item);
-    button.setToolTip(
-        ButtonItems::tr("%1 (%2)").arg(button.text(), key.toString(QKeySequence::NativeText)));
+    new ButtonFollower(button, *item, key);
+    nameKey(button, key);
     return item;
 }
 

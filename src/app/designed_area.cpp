@@ -1,5 +1,6 @@
 #include "app/designed_area.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -26,6 +27,17 @@ void DesignedArea::setZoom(int percent) {
     setFixedSize(zoomed(kDesignedClientSize, percent));
     zoomDesignedArea(this, percent);
     update();
+}
+
+bool DesignedArea::event(QEvent *event) {
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // A caption's size at 100 % is where the sizes at other zooms start from.
+        if (zoom_ != 100)
+            zoomDesignedArea(this, 100);
+        zoomDesignedArea(this, zoom_);
+    }
+    return done;
 }
 
 void DesignedArea::paintEvent(QPaintEvent *) {

@@ -2,7 +2,7 @@
 // The window's client area as designed, and the stage it stands on.
 //
 //   DesignedArea  542 x 477 pixels at 100 %: the background picture under the designed
-//                 controls, all of it shown at one zoom
+//                 controls, all of it shown at one zoom, the captions fitted in every language
 //   Stage         the window's central widget: in a window exactly the area; at full screen it
 //                 fills the room below the menus in a plain colour, with the area in its middle
 
@@ -24,6 +24,8 @@ public:
     int zoom() const { return zoom_; }
 
 protected:
+    // After a change of language has reached every control, fits their new captions.
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -15,6 +15,7 @@
 
 #include "app/designed_area.h"
 #include "app/explain_controls.h"
+#include "app/language_menu.h"
 #include "app/link_controls.h"
 #include "app/menu_bar_escape.h"
 #include "app/pattern_controls.h"
@@ -61,26 +62,30 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
     files_ = std::make_unique<FileCommands>(document_, *services_.fileDialog, *services_.savePrompt,
                                             [this](const QString &text) { showMessage(text); });
     setObjectName(QStringLiteral("Form1"));
+    applyRememberedLanguage(*services_.preferences);
     setWindowIcon(iconAtEverySize());
     connect(&document_, &Document::fileNameChanged, this, &MainWindow::showTitle);
     connect(&document_, &Document::modifiedChanged, this, &MainWindow::setWindowModified);
-    showTitle();
 
     buildControls();
     buildFileMenu();
     buildEditMenu();
-    boardMenu_ = addMenuPlace("boardMenu", tr("盤面(&B)"));
-    conditionsMenu_ = addMenuPlace("conditionsMenu", tr("条件(&C)"));
+    boardMenu_ = addMenuPlace("boardMenu", QT_TR_NOOP("盤面(&B)"));
+    conditionsMenu_ = addMenuPlace("conditionsMenu", QT_TR_NOOP("条件(&C)"));
     runControls_ =
         new RunControls(document_, *services_.random, *this, *stepButton_, *restoreButton_);
+    connect(this, &MainWindow::languageChanged, runControls_, &RunControls::retranslate);
     lastStep_ = new LastStep(document_, runControls_->continuousRun(), this);
     patterns_ = new PatternControls(
         document_, pictures_, *services_.random, *services_.patternDialogs, *this,
         [this] { return runControls_->speed(); },
         [this](const QString &text) { showMessage(text); });
     connect(this, &MainWindow::languageChanged, patterns_, &PatternControls::retranslate);
-    viewMenu_ = addMenuPlace("view", tr("表示(&V)"));
+    viewMenu_ = addMenuPlace("view", QT_TR_NOOP("表示(&V)"));
     view_ = new ViewControls(*this, *stage_, *viewMenu_, *services_.preferences);
+    connect(this, &MainWindow::languageChanged, view_, &ViewControls::retranslate);
+    auto *language = new LanguageMenu(*viewMenu_, *services_.preferences);
+    connect(this, &MainWindow::languageChanged, language, &LanguageMenu::retranslate);
     buildPortMenu();
     buildHelpMenu();
     explain_ = new ExplainControls({*this, document_, *lastStep_, *runControls_, *services_.link,
@@ -88,6 +93,7 @@ MainWindow::MainWindow(const CellPictures &pictures, WindowServices services, QW
                                     [this] { runTrialStep(); }});
     connect(this, &MainWindow::languageChanged, explain_, &ExplainControls::retranslate);
     new MenuBarEscape(*this);
+    retranslate();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Preferences &preferences = *services_.preferences;
@@ -118,13 +124,40 @@ void MainWindow::closeEvent(QCloseEvent *event) {
 
 void MainWindow::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
         emit languageChanged();
+    }
 }
 
-QMenu *MainWindow::addMenuPlace(const char *objectName, const QString &caption) {
-    QMenu *menu = menuBar()->addMenu(caption);
+// The window's own texts; the parts that word things themselves hear languageChanged.
+void MainWindow::retranslate() {
+    for (const auto &[item, caption] : captions_)
+        item->setText(tr(caption));
+    for (const auto &[button, caption] : buttonCaptions_)
+        button->setText(tr(caption));
+    messageLine_->setAccessibleName(tr("メッセージ"));
+    showHistory();
+    showTitle();
+}
+
+QAction *MainWindow::captioned(QAction *item, const char *caption) {
+    item->setText(tr(caption));
+    captions_.emplace_back(item, caption);
+    return item;
+}
+
+QPushButton *MainWindow::captioned(QPushButton *button, const char *caption) {
+    button->setText(tr(caption));
+    fitCaption(button);
+    buttonCaptions_.emplace_back(button, caption);
+    return button;
+}
+
+QMenu *MainWindow::addMenuPlace(const char *objectName, const char *caption) {
+    QMenu *menu = menuBar()->addMenu(QString());
     menu->setObjectName(QLatin1String(objectName));
+    captioned(menu->menuAction(), caption);
     return menu;
 }
 
@@ -133,32 +166,35 @@ void MainWindow::buildControls() {
     setCentralWidget(stage_);
     DesignedArea *client = &stage_->area();
 
-    new ModeChoice(document_, client);
+    auto *modeChoice = new ModeChoice(document_, client);
+    connect(this, &MainWindow::languageChanged, modeChoice, &ModeChoice::retranslate);
     new BoardPanel(document_, pictures_, *services_.random, client);
     new ConditionPanel(document_, pictures_, *services_.random, client);
 
-    stepButton_ = makeButton(client, QStringLiteral("Command13"), tr("ためしに動かす"),
-                             fromTwips(4680, 5280, 1455, 615));
+    stepButton_ = captioned(makeButton(client, QStringLiteral("Command13"), QString(),
+                                       fromTwips(4680, 5280, 1455, 615)),
+                            QT_TR_NOOP("ためしに動かす"));
     connect(stepButton_, &QPushButton::clicked, this, &MainWindow::runTrialStep);
-    restoreButton_ = makeButton(client, QStringLiteral("Command14"), tr("元にもどす"),
-                                fromTwips(6240, 5280, 1575, 615));
+    restoreButton_ = captioned(makeButton(client, QStringLiteral("Command14"), QString(),
+                                          fromTwips(6240, 5280, 1575, 615)),
+                               QT_TR_NOOP("元にもどす"));
     connect(restoreButton_, &QPushButton::clicked, this, &MainWindow::restoreBoard);
-    transferButton_ = makeButton(client, QStringLiteral("Command15"), tr("データ転送"),
-                                 fromTwips(4680, 6120, 1455, 615));
-    readInButton_ = makeButton(client, QStringLiteral("Command16"), tr("データ読み込み"),
-                               fromTwips(6240, 6120, 1575, 615));
+    transferButton_ = captioned(makeButton(client, QStringLiteral("Command15"), QString(),
+                                           fromTwips(4680, 6120, 1455, 615)),
+                                QT_TR_NOOP("データ転送"));
+    readInButton_ = captioned(makeButton(client, QStringLiteral("Command16"), QString(),
+                                         fromTwips(6240, 6120, 1575, 615)),
+                              QT_TR_NOOP("データ読み込み"));
 
     messageLine_ = new QPlainTextEdit(client);
     messageLine_->setObjectName(QStringLiteral("Text1"));
     placeDesigned(messageLine_, fromTwips(120, 6120, 4335, 855));
     messageLine_->setReadOnly(true);
-    messageLine_->setAccessibleName(tr("メッセージ"));
     setFace(messageLine_, kTextFace);
 }
 
 void MainWindow::buildFileMenu() {
-    QMenu *file = menuBar()->addMenu(tr("ファイル(&F)"));
-    file->setObjectName(QStringLiteral("file"));
+    QMenu *file = addMenuPlace("file", QT_TR_NOOP("ファイル(&F)"));
     const struct {
         const char *name;
         const char *caption;
@@ -173,7 +209,7 @@ void MainWindow::buildFileMenu() {
          [this] { files_->saveFileAs(); }},
     };
     for (const auto &item : items) {
-        QAction *action = file->addAction(tr(item.caption));
+        QAction *action = captioned(file->addAction(QString()), item.caption);
         action->setObjectName(QLatin1String(item.name));
         action->setShortcuts(item.shortcut);
         // Some desktops bind no key to Save As; the editor still offers one.
@@ -191,6 +227,7 @@ void MainWindow::buildFileMenu() {
         document_, pictures_, *services_.random, *services_.sheetDialogs, *file, *this,
         [this] { runControls_->stopAll(); }, [this](const QString &text) { showMessage(text); });
     file->addSeparator();
+    connect(this, &MainWindow::languageChanged, print_, &PrintControls::retranslate);
     recentFiles_ = new RecentFilesMenu(
         *file, *services_.preferences,
         [this](const QString &fileName) {
@@ -198,9 +235,10 @@ void MainWindow::buildFileMenu() {
             files_->openFileNamed(fileName);
         },
         [this](const QString &text) { showMessage(text); });
+    connect(this, &MainWindow::languageChanged, recentFiles_, &RecentFilesMenu::retranslate);
     file->addSeparator();
     // Closing the window, with the question about unsaved changes that closing always asks.
-    QAction *quit = file->addAction(tr("終了(&X)"));
+    QAction *quit = captioned(file->addAction(QString()), QT_TR_NOOP("終了(&X)"));
     quit->setObjectName(QStringLiteral("quit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
@@ -208,18 +246,16 @@ void MainWindow::buildFileMenu() {
 }
 
 void MainWindow::buildEditMenu() {
-    QMenu *edit = menuBar()->addMenu(tr("編集(&E)"));
-    edit->setObjectName(QStringLiteral("edit"));
-    undoAction_ = edit->addAction(tr("取り消し(&U)"));
+    QMenu *edit = addMenuPlace("edit", QT_TR_NOOP("編集(&E)"));
+    undoAction_ = edit->addAction(QString());
     undoAction_->setObjectName(QStringLiteral("undo"));
     undoAction_->setShortcuts(QKeySequence::Undo);
     connect(undoAction_, &QAction::triggered, &document_, &Document::undo);
-    redoAction_ = edit->addAction(tr("やり直し(&R)"));
+    redoAction_ = edit->addAction(QString());
     redoAction_->setObjectName(QStringLiteral("redo"));
     redoAction_->setShortcuts(redoKeys());
     connect(redoAction_, &QAction::triggered, &document_, &Document::redo);
     connect(&document_, &Document::historyChanged, this, &MainWindow::showHistory);
-    showHistory();
 }
 
 // The undo and redo items: usable when there is a step to take, and named after it.
@@ -248,9 +284,8 @@ void MainWindow::buildPortMenu() {
 }
 
 void MainWindow::buildHelpMenu() {
-    QMenu *help = menuBar()->addMenu(tr("ヘルプ(&H)"));
-    help->setObjectName(QStringLiteral("help"));
-    QAction *about = help->addAction(tr("バージョン情報(&A)"));
+    QMenu *help = addMenuPlace("help", QT_TR_NOOP("ヘルプ(&H)"));
+    QAction *about = captioned(help->addAction(QString()), QT_TR_NOOP("バージョン情報(&A)"));
     about->setObjectName(QStringLiteral("about"));
     about->setMenuRole(QAction::AboutRole);
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);

@@ -7,7 +7,7 @@
 //                   盤面 and 条件 (what is done to the board and to the page shown, and the
 //                   imports, exports, copies and pastes of patterns: PatternControls), 実行 and
 //                   the status bar (RunControls), 表示 (how the window shows things: its zoom
-//                   and full screen in ViewControls),
+//                   and full screen in ViewControls, the language in LanguageMenu),
 //                   ポート番号 (LinkControls), ヘルプ (使い方, about); each with its Alt key, and
 //                   Escape reaching past the menu bar (MenuBarEscape)
 //   explanation     ExplainControls: the panel "説明", the marks of a step's changes, the
@@ -25,6 +25,8 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/pattern_dialogs.h"
 #include "app/preferences.h"
@@ -93,7 +95,13 @@ private:
     void buildFileMenu();
     void buildEditMenu();
     // The menus that the parts of the window fill, in their places on the menu bar.
-    QMenu *addMenuPlace(const char *objectName, const QString &caption);
+    QMenu *addMenuPlace(const char *objectName, const char *caption);
+    // Words the window's own texts anew: those of captions_, the buttons, the title.
+    void retranslate();
+    // Gives item, or a designed button, its caption (as QT_TR_NOOP marks it) now and at every
+    // change of language.
+    QAction *captioned(QAction *item, const char *caption);
+    QPushButton *captioned(QPushButton *button, const char *caption);
     void showHistory();
     void buildPortMenu();
     void buildHelpMenu();
@@ -109,6 +117,8 @@ private:
     Document document_;
     const CellPictures &pictures_;
     WindowServices services_;
+    std::vector<std::pair<QAction *, const char *>> captions_;  // items of fixed captions
+    std::vector<std::pair<QPushButton *, const char *>> buttonCaptions_;
     std::unique_ptr<FileCommands> files_;
     Stage *stage_ = nullptr;  // the central widget, with the designed area on it
     RunControls *runControls_ = nullptr;

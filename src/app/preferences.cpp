@@ -28,6 +28,17 @@ const QString kLeftKey = QStringLiteral("window/left");
 const QString kTopKey = QStringLiteral("window/top");
 const QString kZoomKey = QStringLiteral("window/zoom");
 const QString kShowChangesKey = QStringLiteral("view/showChanges");
+const QString kLanguageKey = QStringLiteral("view/language");
+
+// The languages as the settings file names them.
+constexpr struct {
+    LanguageChoice language;
+    const char *name;
+} kLanguageNames[] = {
+    {LanguageChoice::System, "system"},
+    {LanguageChoice::Japanese, "ja"},
+    {LanguageChoice::English, "en"},
+};
 
 }  // namespace
 
@@ -141,6 +152,20 @@ bool Preferences::showChanges() const {
 
 void Preferences::setShowChanges(bool show) {
     store_->setValue(kShowChangesKey, show);
+}
+
+LanguageChoice Preferences::language() const {
+    const QString name = store_->value(kLanguageKey).toString();
+    for (const auto &known : kLanguageNames)
+        if (name == QLatin1String(known.name))
+            return known.language;
+    return LanguageChoice::System;
+}
+
+void Preferences::setLanguage(LanguageChoice language) {
+    for (const auto &known : kLanguageNames)
+        if (known.language == language)
+            store_->setValue(kLanguageKey, QLatin1String(known.name));
 }
 
 }  // namespace tavimo

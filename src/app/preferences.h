@@ -1,9 +1,10 @@
 #pragma once
 // What the editor remembers of its user between runs: the port (its COM number, the device
 // chosen there, a typed device path), whether a transfer is checked, the folder of the last
-// project file, the window's place and zoom, the recent files and whether the changes of a step
-// show. Kept in a settings file; a file that cannot be read or holds nonsense gives the defaults,
-// and one that cannot be written is let be: nothing about the settings ever stops the editor.
+// project file, the window's place and zoom, the recent files, whether the changes of a step
+// show and the language. Kept in a settings file; a file that cannot be read or holds nonsense
+// gives the defaults, and one that cannot be written is let be: nothing about the settings ever
+// stops the editor.
 
 #include <QPoint>
 #include <QSettings>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "language/translation.h"
 #include "link/port_identity.h"
 
 namespace tavimo {
@@ -65,6 +67,10 @@ public:
     // unknown.
     bool showChanges() const;
     void setShowChanges(bool show);
+
+    // The language chosen in 表示 › 言語; System when unknown.
+    LanguageChoice language() const;
+    void setLanguage(LanguageChoice language);
 
 private:
     std::unique_ptr<QSettings> store_;

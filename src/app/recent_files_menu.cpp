@@ -68,8 +68,13 @@ RecentFilesMenu::RecentFilesMenu(QMenu &menu, Preferences &preferences, Handler 
       preferences_(preferences),
       open_(std::move(open)),
       showMessage_(std::move(showMessage)),
-      submenu_(menu.addMenu(tr("最近使ったファイル(&R)"))) {
+      submenu_(menu.addMenu(QString())) {
     submenu_->setObjectName(QStringLiteral("recentFiles"));
+    retranslate();
+}
+
+void RecentFilesMenu::retranslate() {
+    submenu_->setTitle(tr("最近使ったファイル(&R)"));
     rebuild();
 }
 

@@ -28,6 +28,8 @@ public:
 
     // Puts fileName first, as after it was opened or saved.
     void add(const QString &fileName);
+    // Words the submenu and its items anew, in the application's language.
+    void retranslate();
 
 private:
     void choose(const QString &fileName);

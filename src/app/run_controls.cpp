@@ -21,17 +21,19 @@ namespace tavimo {
 RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &window,
                          QAbstractButton &stepButton, QAbstractButton &restoreButton)
     : QObject(&window), document_(document), run_(document, random), search_() {
-    QMenu *menu = window.menuBar()->addMenu(RunControls::tr("実行(&R)"));
+    menu_ = window.menuBar()->addMenu(QString());
+    QMenu *menu = menu_;
     menu->setObjectName(QStringLiteral("run"));
 
-    menu->addAction(makeButtonItem(stepButton, RunControls::tr("ためしに動かす(&T)"),
-                                   QStringLiteral("trialStep"), QKeySequence(Qt::Key_F8), menu));
-    menu->addAction(makeButtonItem(restoreButton, RunControls::tr("元にもどす(&O)"),
-                                   QStringLiteral("restoreBoard"),
-                                   QKeySequence(Qt::SHIFT | Qt::Key_F8), menu));
+    stepItem_ = makeButtonItem(stepButton, QString(), QStringLiteral("trialStep"),
+                               QKeySequence(Qt::Key_F8), menu);
+    menu->addAction(stepItem_);
+    restoreItem_ = makeButtonItem(restoreButton, QString(), QStringLiteral("restoreBoard"),
+                                  QKeySequence(Qt::SHIFT | Qt::Key_F8), menu);
+    menu->addAction(restoreItem_);
     menu->addSeparator();
 
-    runAction_ = menu->addAction(RunControls::tr("連続実行(&R)"));
+    runAction_ = menu->addAction(QString());
     runAction_->setObjectName(QStringLiteral("runContinuously"));
     runAction_->setCheckable(true);
     runAction_->setShortcut(QKeySequence(Qt::Key_F5));
@@ -46,13 +48,13 @@ RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &
 
     buildSpeedMenu(*menu);
 
-    QAction *find = menu->addAction(RunControls::tr("周期を調べる(&F)"));
-    find->setObjectName(QStringLiteral("findCycle"));
-    find->setShortcut(QKeySequence(Qt::Key_F6));
-    connect(find, &QAction::triggered, this, &RunControls::findCycle);
+    findAction_ = menu->addAction(QString());
+    findAction_->setObjectName(QStringLiteral("findCycle"));
+    findAction_->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(findAction_, &QAction::triggered, this, &RunControls::findCycle);
 
     // Escape answers only while something runs, so that it keeps its meaning elsewhere.
-    stopAction_ = new QAction(RunControls::tr("中止"), &window);
+    stopAction_ = new QAction(&window);
     stopAction_->setObjectName(QStringLiteral("stopRunning"));
     stopAction_->setShortcut(QKeySequence(Qt::Key_Escape));
     stopAction_->setEnabled(false);
@@ -78,17 +80,33 @@ RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &
     connect(&search_, &CycleSearch::finished, this, &RunControls::showAnswer);
     connect(&document_, &Document::trialRunChanged, this, &RunControls::showStepCount);
     connect(&document_, &Document::changed, this, &RunControls::onDocumentChanged);
+    retranslate();
+}
+
+void RunControls::retranslate() {
+    menu_->setTitle(RunControls::tr("実行(&R)"));
+    stepItem_->setText(RunControls::tr("ためしに動かす(&T)"));
+    restoreItem_->setText(RunControls::tr("元にもどす(&O)"));
+    runAction_->setText(RunControls::tr("連続実行(&R)"));
+    speedMenu_->setTitle(RunControls::tr("速度(&S)"));
+    for (std::size_t i = 0; i < speedItems_.size(); ++i)
+        speedItems_[i]->setText(RunControls::tr("%1 手/秒").arg(kRunSpeeds[i]));
+    fasterAction_->setText(RunControls::tr("速くする(&F)"));
+    slowerAction_->setText(RunControls::tr("遅くする(&S)"));
+    findAction_->setText(RunControls::tr("周期を調べる(&F)"));
+    stopAction_->setText(RunControls::tr("中止"));
     showStepCount();
 }
 
 // The speeds, one checked, then a step faster or slower through them; a step past either end
 // of the list rests.
 void RunControls::buildSpeedMenu(QMenu &menu) {
-    QMenu *speeds = menu.addMenu(RunControls::tr("速度(&S)"));
+    QMenu *speeds = menu.addMenu(QString());
+    speedMenu_ = speeds;
     speeds->setObjectName(QStringLiteral("speed"));
     auto *speedGroup = new QActionGroup(speeds);
     for (const int speed : kRunSpeeds) {
-        QAction *item = speeds->addAction(RunControls::tr("%1 手/秒").arg(speed));
+        QAction *item = speeds->addAction(QString());
         item->setObjectName(memberName("speed", speed));
         item->setCheckable(true);
         item->setChecked(speed == run_.speed());
@@ -100,11 +118,11 @@ void RunControls::buildSpeedMenu(QMenu &menu) {
         speedItems_.push_back(item);
     }
     speeds->addSeparator();
-    fasterAction_ = speeds->addAction(RunControls::tr("速くする(&F)"));
+    fasterAction_ = speeds->addAction(QString());
     fasterAction_->setObjectName(QStringLiteral("faster"));
     fasterAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
     connect(fasterAction_, &QAction::triggered, this, [this] { changeSpeed(+1); });
-    slowerAction_ = speeds->addAction(RunControls::tr("遅くする(&S)"));
+    slowerAction_ = speeds->addAction(QString());
     slowerAction_->setObjectName(QStringLiteral("slower"));
     slowerAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
     connect(slowerAction_, &QAction::triggered, this, [this] { changeSpeed(-1); });

@@ -42,6 +42,8 @@ public:
     const ContinuousRun &continuousRun() const { return run_; }
     // Shows text, the lamps the last step switched, in the status bar; empty: nothing.
     void showLampChanges(const QString &text);
+    // Words the menu, its items and the step count anew, in the application's language.
+    void retranslate();
 
 signals:
     // A run or a search has started (busy) or none is under way any more.
@@ -62,7 +64,12 @@ private:
     Document &document_;
     ContinuousRun run_;
     CycleSearch search_;
+    QMenu *menu_ = nullptr;
+    QAction *stepItem_ = nullptr;
+    QAction *restoreItem_ = nullptr;
     QAction *runAction_ = nullptr;
+    QMenu *speedMenu_ = nullptr;
+    QAction *findAction_ = nullptr;
     QAction *stopAction_ = nullptr;
     std::vector<QAction *> speedItems_;  // in the order of kRunSpeeds
     QAction *fasterAction_ = nullptr;

@@ -1,6 +1,8 @@
 #include "board/board_panel.h"
 
+#include <QEvent>
 #include <QPushButton>
+#include <iterator>
 
 #include "board/board_edit.h"
 #include "controls/cell_stroke.h"
@@ -11,7 +13,7 @@ namespace tavimo {
 
 BoardPanel::BoardPanel(Document &document, const CellPictures &pictures, RandomSource &random,
                        QWidget *parent)
-    : QGroupBox(tr("本体"), parent), document_(document), pictures_(pictures), random_(random) {
+    : QGroupBox(parent), document_(document), pictures_(pictures), random_(random) {
     setObjectName(QStringLiteral("Frame1"));
     placeDesigned(this, fromTwips(120, 840, 4335, 5055));
     setFace(this, kControlFace);
@@ -24,7 +26,7 @@ BoardPanel::BoardPanel(Document &document, const CellPictures &pictures, RandomS
     }
     // A stroke over the lamps: the first flips as a click flips it, and ends the run of trial
     // steps as every board edit does; the others take its value.
-    new CellStroke(
+    stroke_ = new CellStroke(
         document_, {cells.begin(), cells.end()}, kBoardSide, switchCellName(),
         [](EditableState &state, int n) {
             toggleCell(state.project.board, n);
@@ -35,23 +37,42 @@ BoardPanel::BoardPanel(Document &document, const CellPictures &pictures, RandomS
 
     struct WholeBoardButton {
         const char *name;
-        const char *caption;
         int left;
         void (BoardPanel::*command)();
     };
     const WholeBoardButton buttons[] = {
-        {"Command5", QT_TR_NOOP("ランダム"), 240, &BoardPanel::drawAtRandom},
-        {"Command2", QT_TR_NOOP("すべてOFF(0)"), 1200, &BoardPanel::turnAllOff},
-        {"Command3", QT_TR_NOOP("すべてON(1)"), 2160, &BoardPanel::turnAllOn},
-        {"Command4", QT_TR_NOOP("反転"), 3120, &BoardPanel::invertAll},
+        {"Command5", 240, &BoardPanel::drawAtRandom},
+        {"Command2", 1200, &BoardPanel::turnAllOff},
+        {"Command3", 2160, &BoardPanel::turnAllOn},
+        {"Command4", 3120, &BoardPanel::invertAll},
     };
-    for (const WholeBoardButton &b : buttons) {
-        QPushButton *button = makeButton(this, QLatin1String(b.name), tr(b.caption),
-                                         fromTwips(b.left, 4200, 975, 615));
-        connect(button, &QPushButton::clicked, this, b.command);
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const WholeBoardButton &b = buttons[i];
+        wholeBoardButtons_[i] =
+            makeButton(this, QLatin1String(b.name), QString(), fromTwips(b.left, 4200, 975, 615));
+        connect(wholeBoardButtons_[i], &QPushButton::clicked, this, b.command);
     }
 
     connect(&document_, &Document::boardChanged, this, &BoardPanel::showCells);
+    retranslate();
+    for (QPushButton *button : wholeBoardButtons_)
+        fitCaption(button);
+}
+
+void BoardPanel::changeEvent(QEvent *event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// The designed area fits the captions again once every control has been worded anew.
+void BoardPanel::retranslate() {
+    setTitle(tr("本体"));
+    const char *captions[] = {QT_TR_NOOP("ランダム"), QT_TR_NOOP("すべてOFF(0)"),
+                              QT_TR_NOOP("すべてON(1)"), QT_TR_NOOP("反転")};
+    for (std::size_t i = 0; i < std::size(captions); ++i)
+        wholeBoardButtons_[i]->setText(tr(captions[i]));
+    stroke_->setName(switchCellName());
     showCells(kEveryCell);
 }
 

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace tavimo {
 
+class CellStroke;
+
 class BoardPanel final : public QGroupBox {
     Q_OBJECT
 
@@ -21,7 +23,13 @@ public:
     BoardPanel(Document &document, const CellPictures &pictures, RandomSource &random,
                QWidget *parent);
 
+protected:
+    // Words the panel anew on a change of the application's language.
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The title, the captions and the cells' names, in the application's language.
+    void retranslate();
     // Redraws cell n (0..63): the off picture for 0, the on picture for every other value.
     void showCell(int n);
     // Redraws the cells whose bits are set (bit n for cell n).
@@ -39,6 +47,8 @@ private:
     const CellPictures &pictures_;
     RandomSource &random_;
     std::array<QPushButton *, kBoardCells> cells_{};
+    CellStroke *stroke_ = nullptr;
+    std::array<QPushButton *, 4> wholeBoardButtons_{};  // ランダム, すべてOFF(0), すべてON(1), 反転
 };
 
 }  // namespace tavimo

@@ -1,6 +1,7 @@
 #include "conditions/condition_panel.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,52 +16,66 @@ namespace tavimo {
 
 namespace {
 
-// Lets keys click button from anywhere in the window while the button can be used, and shows
-// them in its tooltip, which reads tip with the keys in place of %1.
-void giveKeys(QPushButton *button, const QKeySequence &keys, const QString &tip) {
+const QKeySequence kPreviousKeys(Qt::CTRL | Qt::Key_PageUp);
+const QKeySequence kNextKeys(Qt::CTRL | Qt::Key_PageDown);
+
+// Lets keys click button from anywhere in the window while the button can be used.
+void giveKeys(QPushButton *button, const QKeySequence &keys) {
     auto *shortcut = new QShortcut(keys, button);
     QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
-    button->setToolTip(tip.arg(keys.toString(QKeySequence::NativeText)));
 }
+
+// The captions of the fill buttons, Command8..Command10, and the names of their edits.
+constexpr struct {
+    const char *caption;
+    const char *edit;  // the name of the edit in the undo menu
+} kFills[] = {
+    {QT_TRANSLATE_NOOP("tavimo::ConditionPanel", "すべて0FF(0)"),
+     QT_TRANSLATE_NOOP("tavimo::ConditionPanel", "条件をすべて0FF(0)")},
+    {QT_TRANSLATE_NOOP("tavimo::ConditionPanel", "すべてON(1)"),
+     QT_TRANSLATE_NOOP("tavimo::ConditionPanel", "条件をすべてON(1)")},
+    {QT_TRANSLATE_NOOP("tavimo::ConditionPanel", "すべて任意(*)"),
+     QT_TRANSLATE_NOOP("tavimo::ConditionPanel", "条件をすべて任意(*)")},
+};
+
+// The captions of the action options, Option3(0)..Option3(4).
+const char *const kActionCaptions[kActionCount] = {
+    QT_TRANSLATE_NOOP("tavimo::ConditionPanel", "ON(1)"),
+    QT_TRANSLATE_NOOP("tavimo::ConditionPanel", "OFF(0)"),
+    QT_TRANSLATE_NOOP("tavimo::ConditionPanel", "反転"),
+    QT_TRANSLATE_NOOP("tavimo::ConditionPanel", "ランダム"),
+    QT_TRANSLATE_NOOP("tavimo::ConditionPanel", "何もしない")};
 
 }  // namespace
 
 ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
                                RandomSource &random, QWidget *parent)
-    : QGroupBox(tr("条件"), parent), document_(document), pictures_(pictures), random_(random) {
+    : QGroupBox(parent), document_(document), pictures_(pictures), random_(random) {
     setObjectName(QStringLiteral("Frame2"));
     placeDesigned(this, fromTwips(4680, 840, 3135, 4335));
     setFace(this, kControlFace);
 
-    QPushButton *previous =
-        makeButton(this, QStringLiteral("Command12"), tr("←"), fromTwips(120, 240, 375, 375));
-    previous->setAccessibleName(tr("前のページ"));
-    giveKeys(previous, QKeySequence(Qt::CTRL | Qt::Key_PageUp),
-             tr("前のページ (%1)\nページ 1 から順に働き、同じマスに合うと後のページが勝ちます"));
-    connect(previous, &QPushButton::clicked, this, &ConditionPanel::goToPreviousPage);
+    previous_ =
+        makeButton(this, QStringLiteral("Command12"), QString(), fromTwips(120, 240, 375, 375));
+    giveKeys(previous_, kPreviousKeys);
+    connect(previous_, &QPushButton::clicked, this, &ConditionPanel::goToPreviousPage);
 
     pageIndicator_ = new QLineEdit(this);
     pageIndicator_->setObjectName(QStringLiteral("Text2"));
     placeDesigned(pageIndicator_, fromTwips(600, 240, 735, 375));
     pageIndicator_->setReadOnly(true);
     pageIndicator_->setAlignment(Qt::AlignCenter);
-    pageIndicator_->setAccessibleName(tr("ページ"));
     setFace(pageIndicator_, kTextFace);
 
-    QPushButton *next =
-        makeButton(this, QStringLiteral("Command11"), tr("→"), fromTwips(1440, 240, 375, 375));
-    next->setAccessibleName(tr("次のページ"));
-    giveKeys(next, QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-             tr("次のページ (%1)\nページ 1 から順に働き、同じマスに合うと後のページが勝ちます"));
-    connect(next, &QPushButton::clicked, this, &ConditionPanel::goToNextPage);
+    next_ =
+        makeButton(this, QStringLiteral("Command11"), QString(), fromTwips(1440, 240, 375, 375));
+    giveKeys(next_, kNextKeys);
+    connect(next_, &QPushButton::clicked, this, &ConditionPanel::goToNextPage);
 
     const auto cells =
         makeCellGrid(this, "Command6", kPatternCells, kPatternSide, 120, 840, pictures_.size());
     for (int k = 0; k < kPatternCells; ++k) {
         cells_[k] = cells[k];
-        cells_[k]->setToolTip(tr(
-            "クリックで OFF → ON → *（どちらでもよい）。真ん中が調べるマス、まわりはそのとなりで、"
-            "盤面の端では反対側の端につながります"));
         connect(cells[k], &QPushButton::clicked, this, [this, k] { cyclePatternCellOf(k); });
     }
     // A stroke over the pattern: the first cell cycles as a click cycles it, the others take
@@ -70,38 +85,22 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
         [](EditableState &state, int k) { cyclePatternCell(state.shownPattern(), k); },
         [](EditableState &state, int k) -> Value & { return state.shownPattern().at(k); });
 
-    struct FillButton {
-        const char *name;
-        const char *caption;
-        const char *edit;  // the name of the edit in the undo menu
-        int top;
-        Value fill;
-    };
-    QPushButton *randomPage = makeButton(this, QStringLiteral("Command7"), tr("ランダム"),
-                                         fromTwips(1680, 840, 1335, 495));
-    connect(randomPage, &QPushButton::clicked, this, &ConditionPanel::drawPageAtRandom);
-    const FillButton fills[] = {
-        {"Command8", QT_TR_NOOP("すべて0FF(0)"), QT_TR_NOOP("条件をすべて0FF(0)"), 1320,
-         kPatternOff},
-        {"Command9", QT_TR_NOOP("すべてON(1)"), QT_TR_NOOP("条件をすべてON(1)"), 1800, kPatternOn},
-        {"Command10", QT_TR_NOOP("すべて任意(*)"), QT_TR_NOOP("条件をすべて任意(*)"), 2280,
-         kPatternAny},
-    };
-    for (const FillButton &b : fills) {
-        QPushButton *button = makeButton(this, QLatin1String(b.name), tr(b.caption),
-                                         fromTwips(1680, b.top, 1335, 495));
-        const QString edit = tr(b.edit);
-        const Value value = b.fill;
-        connect(button, &QPushButton::clicked, this,
-                [this, edit, value] { fillPattern(edit, value); });
+    randomPage_ =
+        makeButton(this, QStringLiteral("Command7"), QString(), fromTwips(1680, 840, 1335, 495));
+    connect(randomPage_, &QPushButton::clicked, this, &ConditionPanel::drawPageAtRandom);
+    const Value fillValues[] = {kPatternOff, kPatternOn, kPatternAny};
+    for (int i = 0; i < std::ssize(kFills); ++i) {
+        fillButtons_[i] = makeButton(this, QStringLiteral("Command%1").arg(8 + i), QString(),
+                                     fromTwips(1680, 1320 + 480 * i, 1335, 495));
+        const char *edit = kFills[i].edit;
+        const Value value = fillValues[i];
+        connect(fillButtons_[i], &QPushButton::clicked, this,
+                [this, edit, value] { fillPattern(tr(edit), value); });
     }
 
     actionOptions_ = new QButtonGroup(this);
-    const char *actionCaptions[kActionCount] = {QT_TR_NOOP("ON(1)"), QT_TR_NOOP("OFF(0)"),
-                                                QT_TR_NOOP("反転"), QT_TR_NOOP("ランダム"),
-                                                QT_TR_NOOP("何もしない")};
     for (int i = 0; i < kActionCount; ++i) {
-        QRadioButton *option = makeOption(this, memberName("Option3", i), tr(actionCaptions[i]),
+        QRadioButton *option = makeOption(this, memberName("Option3", i), QString(),
                                           fromTwips(120, 2400 + 360 * i, 1455, 375));
         actionOptions_->addButton(option, i);
     }
@@ -112,8 +111,43 @@ ConditionPanel::ConditionPanel(Document &document, const CellPictures &pictures,
 
     connect(&document_, &Document::pagesChanged, this, &ConditionPanel::showPage);
     connect(&document_, &Document::modeChanged, this, &ConditionPanel::showMode);
-    showPage();
+    retranslate();
     showMode(document_.project().mode);
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        fitCaption(button);
+}
+
+void ConditionPanel::changeEvent(QEvent *event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// The designed area fits the captions again once every control has been worded anew.
+void ConditionPanel::retranslate() {
+    setTitle(tr("条件"));
+    previous_->setText(tr("←"));
+    previous_->setAccessibleName(tr("前のページ"));
+    previous_->setToolTip(
+        tr("前のページ (%1)\nページ 1 から順に働き、同じマスに合うと後のページが勝ちます")
+            .arg(kPreviousKeys.toString(QKeySequence::NativeText)));
+    pageIndicator_->setAccessibleName(tr("ページ"));
+    next_->setText(tr("→"));
+    next_->setAccessibleName(tr("次のページ"));
+    next_->setToolTip(
+        tr("次のページ (%1)\nページ 1 から順に働き、同じマスに合うと後のページが勝ちます")
+            .arg(kNextKeys.toString(QKeySequence::NativeText)));
+    for (QPushButton *cell : cells_)
+        cell->setToolTip(tr(
+            "クリックで OFF → ON → *（どちらでもよい）。真ん中が調べるマス、まわりはそのとなりで、"
+            "盤面の端では反対側の端につながります"));
+    randomPage_->setText(tr("ランダム"));
+    for (int i = 0; i < std::ssize(kFills); ++i)
+        fillButtons_[i]->setText(tr(kFills[i].caption));
+    for (int i = 0; i < kActionCount; ++i)
+        actionOptions_->button(i)->setText(tr(kActionCaptions[i]));
+    stroke_->setName(cyclePatternCellName());
+    showPage();
 }
 
 void ConditionPanel::showPage() {

@@ -26,7 +26,13 @@ public:
     ConditionPanel(Document &document, const CellPictures &pictures, RandomSource &random,
                    QWidget *parent);
 
+protected:
+    // Words the panel anew on a change of the application's language.
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The title, captions, tooltips and names of the controls, in the application's language.
+    void retranslate();
     // The page display: the page indicator, the nine pattern cells and the action option of
     // the page shown.
     void showPage();
@@ -48,6 +54,10 @@ private:
     const CellPictures &pictures_;
     RandomSource &random_;
     std::array<QPushButton *, kPatternCells> cells_{};
+    QPushButton *previous_ = nullptr;
+    QPushButton *next_ = nullptr;
+    QPushButton *randomPage_ = nullptr;
+    std::array<QPushButton *, 3> fillButtons_{};  // Command8..Command10
     QLineEdit *pageIndicator_ = nullptr;
     QButtonGroup *actionOptions_ = nullptr;
     CellStroke *stroke_ = nullptr;

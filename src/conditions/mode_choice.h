@@ -18,6 +18,9 @@ public:
     // Places the two options on parent, the window's client area.
     ModeChoice(Document &document, QWidget *parent);
 
+    // Words the options anew, in the application's language.
+    void retranslate();
+
 private:
     void showMode(Mode mode);
     void chooseMode(Mode mode);

@@ -39,6 +39,8 @@ public:
     bool isDrawing() const { return phase_ == Phase::Drawing; }
     // Ends the stroke under way as done so far; the rest of the press draws nothing.
     void end();
+    // Calls the undo steps of the strokes to come name (in another language, say).
+    void setName(const QString &name) { name_ = name; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

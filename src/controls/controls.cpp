@@ -123,8 +123,9 @@ void fitCaption(QAbstractButton *button, int percent) {
     button->setFont(QFont());
     if (percent == 100) {
         shrinkToFit(button, captionRoom(button));
-        if (button->font().resolveMask() != 0)
-            button->setProperty(kFittedPixels, button->font().pixelSize());
+        button->setProperty(kFittedPixels, button->font().resolveMask() != 0
+                                               ? QVariant(button->font().pixelSize())
+                                               : QVariant());
         return;
     }
     if (const int fitted = button->property(kFittedPixels).toInt(); fitted > 0) {

@@ -215,7 +215,8 @@ void TestMainWindow::menusInTheirOrder() {
                           "周期を調べる(&F)", "予想してから動かす(&P)", "答え合わせ(&A)"}));
     QCOMPARE(captions("view"),
              QStringList({"拡大(&I)", "縮小(&O)", "100 %(&0)", "倍率(&Z)", "全画面表示(&F)",
-                          "説明(&E)", "変化を表示(&M)", "条件を調べる(&K)"}));
+                          "言語(&L)", "説明(&E)", "変化を表示(&M)", "条件を調べる(&K)"}));
+    QCOMPARE(captions("language"), QStringList({"日本語", "English", "システムに合わせる"}));
     QCOMPARE(captions("speed"),
              QStringList({"1 手/秒", "2 手/秒", "5 手/秒", "10 手/秒", "20 手/秒", "50 手/秒",
                           "速くする(&F)", "遅くする(&S)"}));

@@ -58,6 +58,7 @@ void TestPreferences::roundTrip() {
         for (int i = 1; i <= 10; ++i)
             preferences->addRecentFile(QStringLiteral("/p/%1.tvm").arg(i));
         preferences->addRecentFile("/p/5.tvm");  // again: it moves to the front
+        preferences->setLanguage(LanguageChoice::English);
     }
     const auto preferences = preferencesIn(folder);
     QCOMPARE(preferences->portNumber(), 4);
@@ -71,6 +72,7 @@ void TestPreferences::roundTrip() {
     QCOMPARE(preferences->recentFiles(),
              QStringList({"/p/5.tvm", "/p/10.tvm", "/p/9.tvm", "/p/8.tvm", "/p/7.tvm", "/p/6.tvm",
                           "/p/4.tvm", "/p/3.tvm"}));
+    QCOMPARE(preferences->language(), LanguageChoice::English);
 }
 
 void TestPreferences::nonsenseGivesTheDefaults_data() {
@@ -100,6 +102,7 @@ void TestPreferences::nonsenseGivesTheDefaults() {
     QCOMPARE(preferences->lastFolder(), QString());
     QVERIFY(!preferences->windowPosition());
     QCOMPARE(preferences->recentFiles(), QStringList());
+    QCOMPARE(preferences->language(), LanguageChoice::System);
     preferences->setPortNumber(3);  // writing may fail too, without harm
     preferences.reset();
 
