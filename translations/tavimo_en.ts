@@ -713,6 +713,10 @@
         <source>「%1」に書き出しました</source>
         <translation>Exported to &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>%1MB を超えます。手数か倍率を減らしてください</source>
+        <translation>it would pass %1 MB; choose fewer steps or a smaller scale</translation>
+    </message>
 </context>
 <context>
     <name>PortAccess</name>

@@ -30,10 +30,25 @@ QString localFileOf(const QMimeData &data) {
     return {};
 }
 
-// Whether data holds something that a drop may bring: a file or a text.
+// Whether data holds something that a drop may bring: a file or a text. Links that name no
+// local file (a web address, a remote folder) bring nothing, though they come with their text.
 bool mayBringPattern(const QMimeData *data) {
-    return data != nullptr && (!localFileOf(*data).isEmpty() || data->hasText() ||
-                               data->hasFormat(QLatin1String(kCellsMimeType)));
+    if (data == nullptr)
+        return false;
+    if (data->hasUrls() && !data->urls().isEmpty())
+        return !localFileOf(*data).isEmpty();
+    return data->hasText() || data->hasFormat(QLatin1String(kCellsMimeType));
+}
+
+// Takes a drag or drop as a copy, whatever the source proposes: a move would have the source
+// delete what was dragged (the text in an editor, the file in a file manager). False when the
+// source cannot give a copy.
+bool acceptAsCopy(QDropEvent *event) {
+    if (!(event->possibleActions() & Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
 }
 
 std::string_view viewOf(const QByteArray &bytes) {
@@ -86,14 +101,13 @@ bool PatternClipboard::eventFilter(QObject *watched, QEvent *event) {
         case QEvent::DragMove: {
             auto *drag = static_cast<QDragMoveEvent *>(event);
             if (mayBringPattern(drag->mimeData()))
-                drag->acceptProposedAction();
+                acceptAsCopy(drag);
             return true;
         }
         case QEvent::Drop: {
             auto *drop = static_cast<QDropEvent *>(event);
-            if (!mayBringPattern(drop->mimeData()))
+            if (!mayBringPattern(drop->mimeData()) || !acceptAsCopy(drop))
                 return true;
-            drop->acceptProposedAction();
             take(*drop->mimeData(), tr("ドロップ"), [](const QString &problem) {
                 return tr("ドロップした模様を読み込めませんでした：%1").arg(problem);
             });

@@ -122,7 +122,9 @@ void PatternFileCommands::exportBoard() {
     const std::optional<ExportChoice> choice = askExportFile();
     if (!choice)
         return;
-    const Project &project = document_.project();
+    // The project as it is now: a run that goes on behind the options dialog must not change
+    // the board that the loop was worked out for.
+    const Project project = document_.project();
     ExportOffer offer{choice->format, -1, speed_()};
     if (choice->format == ExportFormat::Gif)
         offer.wholeLoopSteps = wholeLoopOf(project);

@@ -123,6 +123,11 @@ QString gifFailureText(const QString &reason) {
     return PatternTexts::tr("GIF を作れませんでした（%1）").arg(reason);
 }
 
+QString gifTooLargeText(qint64 limit) {
+    return PatternTexts::tr("%1MB を超えます。手数か倍率を減らしてください")
+        .arg(limit / (1024 * 1024));
+}
+
 QString exportedText(const QString &fileName) {
     return PatternTexts::tr("「%1」に書き出しました").arg(QFileInfo(fileName).fileName());
 }

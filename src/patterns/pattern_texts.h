@@ -29,6 +29,8 @@ QString patternFileTooLargeText(qint64 limit);
 QString exportFailureText(const QString &fileName, const QString &problem);
 // The problem of a GIF that giflib could not make, with its reason.
 QString gifFailureText(const QString &reason);
+// The reason a GIF was not made: it would pass limit bytes.
+QString gifTooLargeText(qint64 limit);
 // An export that succeeded: "「glider.gif」に書き出しました".
 QString exportedText(const QString &fileName);
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "patterns/gif_palette.h"
+#include "patterns/pattern_texts.h"
 
 namespace tavimo {
 
@@ -231,7 +232,8 @@ int frameDelayForSpeed(int stepsPerSecond) {
 }
 
 QByteArray writeRunGif(const std::vector<Board> &boards, const LampPictures &lamps, int scale,
-                       int delay, std::string *error, const GifProgress &progress) {
+                       int delay, std::string *error, const GifProgress &progress,
+                       qsizetype largest) {
     scale = std::clamp(scale, 1, kLargestPictureScale);
     delay = std::clamp(delay, 0, kLongestDelay);
     const IndexedCells cells = patterns_detail::indexCells(lamps, scale);
@@ -248,6 +250,11 @@ QByteArray writeRunGif(const std::vector<Board> &boards, const LampPictures &lam
         }
         good = writer.putFrame(shown, frames[i]);
         shown = frames[i].lit;
+        if (out.size() > largest) {
+            if (error != nullptr)
+                *error = gifTooLargeText(largest).toStdString();
+            return {};
+        }
     }
     good = good && writer.finish();
     if (!good) {

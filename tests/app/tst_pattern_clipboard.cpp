@@ -39,16 +39,19 @@ QImage asRgb(const QImage &image) {
 }
 
 // Drops data on the board's frame as the desktop does: enter, then drop. Whether it was taken.
-bool drop(WindowFixture &f, QMimeData &data) {
+// Drags data onto the board and drops it there, the source offering actions; true when the
+// board took it, as a copy (a move would have the source delete what it gave).
+bool drop(WindowFixture &f, QMimeData &data, Qt::DropActions actions = Qt::CopyAction) {
     QWidget *board = f.control("Frame1");
     const QPoint where = f.control("Command1(9)")->geometry().center();
-    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(where, actions, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(board, &enter);
     if (!enter.isAccepted())
         return false;
-    QDropEvent dropped(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent dropped(QPointF(where), actions, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(board, &dropped);
-    return dropped.isAccepted();
+    return dropped.isAccepted() && enter.dropAction() == Qt::CopyAction &&
+           dropped.dropAction() == Qt::CopyAction;
 }
 
 }  // namespace
@@ -67,6 +70,8 @@ private slots:
     void goodPasteTakesBackTheFailure();
     void dropOfAFileOrATextFillsTheBoard();
     void dropOfABadFileChangesNothing();
+    void dropIsTakenAsACopy();
+    void linksElsewhereBringNothing();
 };
 
 void TestPatternClipboard::copyPutsRleCellsAndPicture_data() {
@@ -234,6 +239,34 @@ void TestPatternClipboard::dropOfABadFileChangesNothing() {
     QMimeData image;
     image.setImageData(QImage(4, 4, QImage::Format_RGB32));
     QVERIFY(!drop(f, image));  // no pattern in it: not taken
+}
+
+// An editor or a file manager offers its drag as a move first; the board takes a copy, so
+// that the source keeps what was dragged.
+void TestPatternClipboard::dropIsTakenAsACopy() {
+    WindowFixture f;
+    setBoard(f, kStartRows);
+    QMimeData text;
+    text.setText("!Name: dot\nO\n");
+    QVERIFY(drop(f, text, Qt::CopyAction | Qt::MoveAction));
+    QCOMPARE(f.shownBoard(), rows({{0, "#......."}}));
+    QMimeData moveOnly;
+    moveOnly.setText("!Name: dot\n.O\n");
+    QVERIFY(!drop(f, moveOnly, Qt::MoveAction));
+    QCOMPARE(f.shownBoard(), rows({{0, "#......."}}));
+}
+
+// A web address or a remote file brings no pattern, though its text comes with it.
+void TestPatternClipboard::linksElsewhereBringNothing() {
+    WindowFixture f;
+    setBoard(f, kStartRows);
+    const int steps = f.document().history().count();
+    QMimeData link;
+    link.setUrls({QUrl("https://example.org/glider.rle")});
+    link.setText("https://example.org/glider.rle");
+    QVERIFY(!drop(f, link));
+    QCOMPARE(f.shownBoard(), kStartRows);
+    QCOMPARE(f.document().history().count(), steps);
 }
 
 QTEST_MAIN(TestPatternClipboard)

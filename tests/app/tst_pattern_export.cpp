@@ -178,7 +178,9 @@ void TestPatternExport::exportWritesTheRunAsGif() {
     }
 }
 
-// The glider on the torus comes back after 32 steps: one whole loop is boards 0..31.
+// The glider on the torus comes back after 32 steps: one whole loop is boards 0..31. The GIF
+// starts from the board the loop was worked out for, even when a step comes while the options
+// are shown (as a run that goes on behind the dialog makes them).
 void TestPatternExport::gifOffersOneWholeLoop() {
     QTemporaryDir dir;
     WindowFixture f;
@@ -188,11 +190,13 @@ void TestPatternExport::gifOffersOneWholeLoop() {
     ExportOptions options;
     options.wholeLoop = true;
     f.patternDialogs->options << options;
+    f.patternDialogs->whileAskingOptions = [&f] { f.trigger("trialStep"); };
     f.trigger("exportBoard");
     QTRY_COMPARE(message(f), QStringLiteral("「loop.gif」に書き出しました"));
     QCOMPARE(f.patternDialogs->offers.at(0).wholeLoopSteps, 31);
     const DecodedGif gif = decodeGif(readFile(path));
     QCOMPARE(gif.frames.size(), std::size_t{32});
+    QCOMPARE(gif.frames.front().picture, gifPicture(gliderRun(0).front(), 1));
     QCOMPARE(gif.frames.back().picture, gifPicture(gliderRun(31).back(), 1));
 }
 

@@ -6,6 +6,7 @@
 
 #include "gif_frames.h"
 #include "pattern_fixtures.h"
+#include "patterns/pattern_texts.h"
 #include "patterns/run_gif.h"
 
 using namespace tavimo;
@@ -51,6 +52,7 @@ private slots:
     void aSwitchedLampCoversOnlyWhereItsPicturesDiffer();
     void changesMadeAgainShowExactly();
     void progressCanStopTheWriting();
+    void aGifPastItsLimitIsRefused();
     void frameDelayForSpeed_data();
     void frameDelayForSpeed();
 };
@@ -181,6 +183,25 @@ void TestRunGif::progressCanStopTheWriting() {
     QVERIFY(gif.isEmpty());
     QCOMPARE(error, std::string());
     QCOMPARE(told, QList<int>({0, 1, 2}));
+}
+
+// A run whose GIF grows past the limit stops there, with the reason, instead of holding ever
+// more in memory; the same run under the limit is written.
+void TestRunGif::aGifPastItsLimitIsRefused() {
+    Board dark;
+    Board lit;
+    for (int n = 0; n < kBoardCells; ++n)
+        lit.at(n) = 1;
+    std::vector<Board> boards;
+    for (int i = 0; i < 200; ++i)
+        boards.push_back(i % 2 == 0 ? dark : lit);
+    std::string error;
+    const QByteArray whole = writeRunGif(boards, windowLamps(), 1, 5, &error);
+    QVERIFY(!whole.isEmpty());
+    const qsizetype limit = whole.size() / 2;
+    const QByteArray cut = writeRunGif(boards, windowLamps(), 1, 5, &error, {}, limit);
+    QVERIFY(cut.isEmpty());
+    QCOMPARE(QString::fromStdString(error), gifTooLargeText(limit));
 }
 
 void TestRunGif::frameDelayForSpeed_data() {

@@ -32,6 +32,8 @@ public:
         asked << QStringLiteral("options");
         offers << offer;
         optionStarts << start;
+        if (whileAskingOptions)
+            whileAskingOptions();
         if (options.isEmpty())
             return std::nullopt;
         return options.takeFirst();
@@ -63,6 +65,7 @@ public:
     QList<int> progressDone;            // the progress shown
     bool progressShown = false;         // a progress is shown now
     std::function<void()> cancel;       // stops the export whose progress is shown
+    std::function<void()> whileAskingOptions;  // what happens while the options are shown
 };
 
 }  // namespace tavimo::test
