@@ -1889,6 +1889,10 @@ Click to show this page (where two pages match a cell, the later one wins)</tran
         <source>「%1」に書き出しました。</source>
         <translation>Wrote &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>PDF を作れませんでした</source>
+        <translation>the PDF could not be made</translation>
+    </message>
 </context>
 <context>
     <name>tavimo::RecentFilesMenu</name>

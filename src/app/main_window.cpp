@@ -113,11 +113,17 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::closeEvent(QCloseEvent *event) {
     runControls_->stopAll();
-    if (!link_->mayClose() || !files_->mayDiscardChanges()) {
+    if (!link_->mayClose()) {
         event->ignore();
         return;
     }
+    // Stopped before the save question, so that nothing the device sends while it is shown
+    // changes the project that is saved or given up.
     link_->stopForClosing();
+    if (!files_->mayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     services_.preferences->setWindowPosition(view_->windowPosition());
     event->accept();
 }

@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QUrl>
@@ -78,9 +79,15 @@ QMimeData *PatternClipboard::boardData() const {
 }
 
 void PatternClipboard::copy() {
+    // Text chosen in the message line or in a line of the panel "説明" is what the user copies.
     if (auto *box = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget());
         box != nullptr && box->textCursor().hasSelection()) {
         box->copy();
+        return;
+    }
+    if (auto *label = qobject_cast<QLabel *>(QApplication::focusWidget());
+        label != nullptr && label->hasSelectedText()) {
+        QGuiApplication::clipboard()->setText(label->selectedText());
         return;
     }
     QGuiApplication::clipboard()->setMimeData(boardData());

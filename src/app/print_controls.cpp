@@ -85,6 +85,7 @@ void PrintControls::exportPdf() {
         showMessage_(tr("「%1」に書き出せませんでした：%2").arg(fileName, file.errorString()));
         return;
     }
+    bool drawn = false;
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -93,8 +94,16 @@ void PrintControls::exportPdf() {
         writer.setTitle(content->name);
         writer.setCreator(QStringLiteral("Tavimo editer"));
         QPainter painter(&writer);
-        paintSheet(painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())),
-                   *content, pictures_);
+        drawn = painter.isActive();
+        if (drawn)
+            paintSheet(painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())),
+                       *content, pictures_);
+    }
+    if (!drawn) {  // an older file stays as it was
+        file.cancelWriting();
+        showMessage_(
+            tr("「%1」に書き出せませんでした：%2").arg(fileName, tr("PDF を作れませんでした")));
+        return;
     }
     if (!file.commit()) {
         showMessage_(tr("「%1」に書き出せませんでした：%2").arg(fileName, file.errorString()));

@@ -88,7 +88,7 @@ public:
 
     void paint(const QRectF &rect, CellPicture picture) {
         const int side = std::max(8, static_cast<int>(std::lround(rect.width() * pixelsPerPoint_)));
-        painter_.drawPixmap(rect, pictures_.icon(picture).pixmap(QSize(side, side)),
+        painter_.drawPixmap(rect, pictures_.icon(picture).pixmap(QSize(side, side), 1.0),
                             QRectF(0, 0, side, side));
     }
     void paintBoard(const SheetLayout::BoardPlace &place, const Board &board) {

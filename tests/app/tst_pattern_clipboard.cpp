@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -112,7 +113,8 @@ void TestPatternClipboard::copyPutsRleCellsAndPicture() {
     QCOMPARE(f.shownBoard(), kGliderRows);
 }
 
-// Selected text in the message line is what Ctrl+C copies while the line has the focus.
+// Selected text in the message line, or in a line of the panel "説明", is what Ctrl+C copies
+// while it has the focus.
 void TestPatternClipboard::copyInTheMessageLineCopiesItsText() {
     WindowFixture f;
     putOnClipboard("x = 12, y = 9\n12o!");
@@ -122,6 +124,15 @@ void TestPatternClipboard::copyInTheMessageLineCopiesItsText() {
     line->selectAll();
     press(QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(QGuiApplication::clipboard()->text(), line->toPlainText());
+
+    f.trigger("explain");
+    auto *heading = f.window->findChild<QLabel *>("explainedCell");
+    QVERIFY(heading != nullptr);
+    QTRY_VERIFY(!heading->text().isEmpty());
+    heading->setFocus();
+    heading->setSelection(0, 3);
+    press(QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(QGuiApplication::clipboard()->text(), heading->text().left(3));
 }
 
 void TestPatternClipboard::pasteReadsEveryFormat_data() {

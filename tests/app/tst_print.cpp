@@ -162,7 +162,7 @@ void TestPrint::cancelsLeaveEverythingAsItWas() {
     QVERIFY(message(f).isEmpty());
 }
 
-// A PDF that cannot be written says so with the file's name, and an older file stays whole.
+// A PDF that cannot be written (its folder is missing) says so with the file's name.
 void TestPrint::pdfThatCannotBeWrittenIsNamed() {
     WindowFixture f;
     QTemporaryDir folder;

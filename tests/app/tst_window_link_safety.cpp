@@ -202,11 +202,14 @@ void TestWindowLinkSafety::closingDuringAnOperationAsks_data() {
     QTest::newRow("transfer, stop, cancel at the save question")
         << false << true << SaveAnswer::Cancel << false;
     QTest::newRow("read-in, stop, discard") << true << true << SaveAnswer::Discard << true;
+    QTest::newRow("read-in, stop, cancel at the save question")
+        << true << true << SaveAnswer::Cancel << false;
 }
 
-// Closing while the device is being talked to asks first. キャンセル, or a cancel at the usual
-// save question, keeps the window and the operation going; otherwise the operation is stopped
-// as 通信を中止 stops it, and the window closes.
+// Closing while the device is being talked to asks first. キャンセル keeps the window and the
+// operation going; 通信を中止して閉じる stops the operation as 通信を中止 stops it, before the
+// usual save question (so that a read-in cannot change the project while that is shown), and
+// the window closes unless the save question is cancelled.
 void TestWindowLinkSafety::closingDuringAnOperationAsks() {
     QFETCH(bool, readIn);
     QFETCH(bool, stop);
@@ -227,16 +230,23 @@ void TestWindowLinkSafety::closingDuringAnOperationAsks() {
                 button->click();
     });
     w.f->prompt->answers << saveAnswer;
+    bool busyAtTheQuestion = false;
+    w.f->prompt->whileAsking = [&] { busyAtTheQuestion = w.link->isBusy(); };
+    const Project before = w.f->document().project();
     QCOMPARE(w.f->window->close(), closed);
+    QVERIFY(!busyAtTheQuestion);
     QCOMPARE(question, QStringLiteral("機器と通信しています。通信を中止して閉じますか？"));
     buttons.sort();
     QCOMPARE(buttons, QStringList({"キャンセル", "通信を中止して閉じる"}));
     QCOMPARE(w.f->prompt->asked.size(), stop ? 1 : 0);  // the save question, as usual
-    if (closed) {
+    if (stop) {
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().at(0).value<LinkOutcome>(), LinkOutcome::Cancelled);
         QVERIFY(!w.fake->isOpen());
         QCOMPARE(w.message(), QStringLiteral("通信を中止しました"));
+        QCOMPARE(w.f->window->isVisible(), !closed);
+        QTest::qWait(400);  // what the device would still have sent
+        QVERIFY(w.f->document().project() == before);
         return;
     }
     QVERIFY(w.f->window->isVisible());

@@ -74,6 +74,7 @@ private slots:
     void randomStripIsNamedOneRun();
     void partsStayOnThePage_data();
     void partsStayOnThePage();
+    void lampsAreWholeOnAnyScreen();
 };
 
 void TestSheet::showsTheBoardAndEveryPageInUse_data() {
@@ -176,6 +177,39 @@ void TestSheet::partsStayOnThePage() {
         for (std::size_t j = i + 1; j < parts.size(); ++j)
             QVERIFY2(!parts[i].intersects(parts[j]),
                      qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
+    }
+}
+
+// Each lamp shows its whole picture in its place, on a screen of any scale (the test runs again
+// under QT_SCALE_FACTOR=2): the bevel at its edges as well as its middle.
+void TestSheet::lampsAreWholeOnAnyScreen() {
+    FixedRandom random({});
+    const SheetContent content = sheetContent(pagesProject(1), "glider.tvm", 0, random);
+    const SheetLayout layout = sheetLayout(content);
+    const QImage sheet = render(content);
+    for (const int n : {0, 1}) {
+        const QRect place = QRectF(layout.board.lamps[n].topLeft() * kPixelsPerPoint,
+                                   layout.board.lamps[n].size() * kPixelsPerPoint)
+                                .toAlignedRect();
+        const QImage expected = pictures()
+                                    .icon(CellPictures::forBoard(content.project.board.at(n)))
+                                    .pixmap(place.size(), 1.0)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        for (const double fx : {0.1, 0.5, 0.9})
+            for (const double fy : {0.1, 0.5, 0.9}) {
+                const QPoint at(int(fx * (place.width() - 1)), int(fy * (place.height() - 1)));
+                const QColor want = expected.pixelColor(at);
+                const QColor seen = sheet.pixelColor(place.topLeft() + at);
+                const int off = std::max({std::abs(want.red() - seen.red()),
+                                          std::abs(want.green() - seen.green()),
+                                          std::abs(want.blue() - seen.blue())});
+                QVERIFY2(off <= 16, qPrintable(QStringLiteral("lamp %1 at %2,%3: %4 for %5")
+                                                   .arg(n)
+                                                   .arg(fx)
+                                                   .arg(fy)
+                                                   .arg(seen.name(), want.name())));
+            }
     }
 }
 
