@@ -20,9 +20,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -200,7 +202,15 @@ void searchAtTheLimit(const char *name, std::int64_t lead, std::int64_t loop) {
 }
 
 // What the window shows during the run.
-enum class Shown { Plain, ChangeMarks, MarksAndPanel };
+enum class Shown { Idle, Plain, ChangeMarks, MarksAndPanel };
+
+// Lets the window's event loop run for seconds, with no other wake-up than its own: QTest's
+// wait looks at the clock every 10 ms, which on some machines costs a share of its own.
+void runEventsFor(int seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // The share of a core that a run at 50 steps a second takes in the real window at zoom percent.
 void continuousRunLoad(Shown shown, int percent = 100) {
@@ -229,14 +239,16 @@ void continuousRunLoad(Shown shown, int percent = 100) {
         QTest::mouseClick(lamp, Qt::LeftButton, Qt::AltModifier);
     }
     window.findChild<QAction *>("speed(50)")->trigger();
-    window.findChild<QAction *>("runContinuously")->trigger();
+    if (shown != Shown::Idle)
+        window.findChild<QAction *>("runContinuously")->trigger();
     constexpr int kSeconds = 10;
     const double cpuStart = cpuSeconds();
     const auto start = Clock::now();
-    QTest::qWait(kSeconds * 1000);
+    runEventsFor(kSeconds);
     const double cpu = cpuSeconds() - cpuStart;
     const double wall = secondsSince(start);
-    const char *what = shown == Shown::Plain         ? ""
+    const char *what = shown == Shown::Idle          ? ", no run (the window idle)"
+                       : shown == Shown::Plain       ? ""
                        : shown == Shown::ChangeMarks ? ", changes marked"
                                                      : ", changes marked, panel 説明 shown";
     std::printf("continuous run, 50 steps/s%s, %d %%, %s: %d steps in %.1f s, %.2f %% of a core\n",
@@ -249,6 +261,7 @@ void continuousRunLoad(Shown shown, int percent = 100) {
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     if (QApplication::arguments().contains(QStringLiteral("window"))) {
+        continuousRunLoad(Shown::Idle);
         continuousRunLoad(Shown::Plain);
         continuousRunLoad(Shown::Plain, 400);
         return 0;
@@ -259,6 +272,7 @@ int main(int argc, char *argv[]) {
     searchAtTheLimit("search, no repeat within 10^7 steps", 0, 0);
     searchAtTheLimit("search, a loop of 10^7 steps from step 0", 0, kCycleSearchLimit);
     searchAtTheLimit("search, settles after 10^7 - 1 steps", kCycleSearchLimit - 1, 1);
+    continuousRunLoad(Shown::Idle);
     continuousRunLoad(Shown::Plain);
     continuousRunLoad(Shown::ChangeMarks);
     continuousRunLoad(Shown::MarksAndPanel);

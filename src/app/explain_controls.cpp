@@ -60,10 +60,6 @@ ExplainControls::ExplainControls(const Parts &parts)
     // with Alt held to the chooser.
     prediction_ = new Prediction(document_, asButtons(cells), parts.makeStep, this);
 
-    dock_ = new ExplainDock(document_, lastStep_, *chooser_, pictures_, &window_);
-    window_.addDockWidget(Qt::RightDockWidgetArea, dock_);
-    dock_->hide();
-
     predictionBar_ = new QToolBar(&window_);
     predictionBar_->setObjectName(QStringLiteral("predictionToolBar"));
     predictionBar_->setMovable(false);
@@ -82,14 +78,28 @@ ExplainControls::ExplainControls(const Parts &parts)
     retranslate();
 }
 
+// The panel is made the first time it is shown: a window that never shows it starts without
+// building it.
+ExplainDock &ExplainControls::dock() {
+    if (dock_ == nullptr) {
+        dock_ = new ExplainDock(document_, lastStep_, *chooser_, pictures_, &window_);
+        window_.addDockWidget(Qt::RightDockWidgetArea, dock_);
+        dock_->hide();
+        connect(dock_->toggleViewAction(), &QAction::toggled, explainAction_, &QAction::setChecked);
+    }
+    return *dock_;
+}
+
 void ExplainControls::buildViewItems(QMenu &menu) {
     menu.addSeparator();
     explainAction_ = menu.addAction(QString());
     explainAction_->setObjectName(QStringLiteral("explain"));
     explainAction_->setCheckable(true);
     explainAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(explainAction_, &QAction::triggered, dock_, &QWidget::setVisible);
-    connect(dock_->toggleViewAction(), &QAction::toggled, explainAction_, &QAction::setChecked);
+    connect(explainAction_, &QAction::triggered, this, [this](bool show) {
+        if (show || dock_ != nullptr)
+            dock().setVisible(show);
+    });
 
     changesAction_ = menu.addAction(QString());
     changesAction_->setObjectName(QStringLiteral("showChanges"));
@@ -102,7 +112,7 @@ void ExplainControls::buildViewItems(QMenu &menu) {
 
     checkAction_ = menu.addAction(QString());
     checkAction_->setObjectName(QStringLiteral("checkConditions"));
-    connect(checkAction_, &QAction::triggered, dock_, &ExplainDock::checkConditions);
+    connect(checkAction_, &QAction::triggered, this, [this] { dock().checkConditions(); });
 }
 
 void ExplainControls::buildPredictionItems() {

@@ -52,14 +52,15 @@ public:
         std::function<void()> makeStep;
     };
 
-    // Adds the items to the window's menus 表示, 実行 and ヘルプ, and the panel and the bar to
-    // the window, both hidden.
+    // Adds the items to the window's menus 表示, 実行 and ヘルプ, and the bar to the window,
+    // hidden; the panel comes when first shown.
     explicit ExplainControls(const Parts &parts);
 
     // Words every text anew, in the application's language.
     void retranslate();
 
 private:
+    ExplainDock &dock();
     void buildViewItems(QMenu &menu);
     void buildPredictionItems();
     void buildHelpItem();

@@ -13,6 +13,7 @@
 
 #include "app/button_items.h"
 #include "app/elided_label.h"
+#include "app/steady_label.h"
 #include "controls/controls.h"
 #include "trial/cycle_answer_text.h"
 
@@ -66,11 +67,11 @@ RunControls::RunControls(Document &document, RandomSource &random, QMainWindow &
     message_ = new ElidedLabel(Qt::ElideRight, bar);
     message_->setObjectName(QStringLiteral("runMessage"));
     bar->addWidget(message_, 1);
-    lampChanges_ = new QLabel(bar);
+    lampChanges_ = new SteadyLabel(bar);
     lampChanges_->setObjectName(QStringLiteral("lampChanges"));
     bar->addPermanentWidget(lampChanges_);
     lampChanges_->hide();
-    stepCount_ = new QLabel(bar);
+    stepCount_ = new SteadyLabel(bar);
     stepCount_->setObjectName(QStringLiteral("stepCount"));
     bar->addPermanentWidget(stepCount_);
 
@@ -169,12 +170,12 @@ void RunControls::onDocumentChanged() {
 }
 
 void RunControls::showLampChanges(const QString &text) {
-    lampChanges_->setText(text);
+    lampChanges_->setSteadyText(text);
     lampChanges_->setVisible(!text.isEmpty());
 }
 
 void RunControls::showStepCount() {
-    stepCount_->setText(RunControls::tr("%1 手目").arg(document_.trialRun().stepCount));
+    stepCount_->setSteadyText(RunControls::tr("%1 手目").arg(document_.trialRun().stepCount));
 }
 
 void RunControls::showRunning(bool running) {

@@ -22,6 +22,7 @@ class QMenu;
 namespace tavimo {
 
 class ElidedLabel;
+class SteadyLabel;
 
 class RunControls final : public QObject {
     Q_OBJECT
@@ -74,8 +75,8 @@ private:
     std::vector<QAction *> speedItems_;  // in the order of kRunSpeeds
     QAction *fasterAction_ = nullptr;
     QAction *slowerAction_ = nullptr;
-    QLabel *stepCount_ = nullptr;
-    QLabel *lampChanges_ = nullptr;
+    SteadyLabel *stepCount_ = nullptr;
+    SteadyLabel *lampChanges_ = nullptr;
     ElidedLabel *message_ = nullptr;
     bool escapeTaken_ = false;   // the link has Escape to itself
     qint64 searchFromStep_ = 0;  // the step count of the board the search started from

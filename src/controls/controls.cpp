@@ -83,19 +83,39 @@ protected:
 constexpr char kFitsCaption[] = "tavimoFitsCaption";
 constexpr char kFittedPixels[] = "tavimoFittedPixels";
 
-// Shrinks the caption's font, a pixel at a time, until the caption fits the room (pixels)
-// that the control leaves it. A caption that fits keeps the font as it is.
+// Shrinks the caption's font to the largest pixel size that lets the caption fit the room
+// (pixels) that the control leaves it, 9 pixels at the least. A caption that fits keeps the
+// font as it is. The width of a caption follows its size closely, so the search starts where
+// that proportion puts it and steps a pixel at a time from there: each size tried loads a font
+// of its own, which is what the window's start waits for.
 void shrinkToFit(QAbstractButton *button, int room) {
     const QString caption = button->text();
-    if (caption.isEmpty() || QFontMetrics(button->font()).horizontalAdvance(caption) <= room)
+    const int width = QFontMetrics(button->font()).horizontalAdvance(caption);
+    if (caption.isEmpty() || width <= room)
         return;
     constexpr int kSmallestPixelSize = 9;
     QFont font = button->font();
-    for (int pixels = QFontInfo(font).pixelSize(); pixels > kSmallestPixelSize;) {
-        font.setPixelSize(--pixels);
-        if (QFontMetrics(font).horizontalAdvance(caption) <= room)
-            break;
+    const int largest = QFontInfo(font).pixelSize() - 1;
+    if (largest <= kSmallestPixelSize) {
+        font.setPixelSize(kSmallestPixelSize);
+        button->setFont(font);
+        return;
     }
+    const auto fits = [&font, &caption, room](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).horizontalAdvance(caption) <= room;
+    };
+    int pixels = std::clamp((largest + 1) * room / width, kSmallestPixelSize, largest);
+    if (fits(pixels)) {
+        while (pixels < largest && fits(pixels + 1))
+            ++pixels;
+    } else {
+        while (pixels > kSmallestPixelSize && !fits(pixels - 1))
+            --pixels;
+        if (pixels > kSmallestPixelSize)
+            --pixels;
+    }
+    font.setPixelSize(pixels);
     button->setFont(font);
 }
 

@@ -213,9 +213,10 @@ void TestExplainPanel::panelSitsBesideTheDesignedArea() {
     ExplainWindow w;
     QWidget *client = w.f.window->centralWidget();
     const QRect board = w.f.control<QWidget>("Frame1")->geometry();
-    auto *panel = w.f.control<QDockWidget>("explainPanel");
-    QVERIFY(!panel->isVisible());
+    // The panel is made when first shown.
+    QVERIFY(w.f.window->findChild<QDockWidget *>("explainPanel") == nullptr);
     QTest::keyClick(w.f.window.get(), Qt::Key_E, Qt::ControlModifier);
+    auto *panel = w.f.control<QDockWidget>("explainPanel");
     QVERIFY(panel->isVisible());
     QVERIFY(w.f.control<QAction>("explain")->isChecked());
     QTRY_VERIFY(!panel->geometry().intersects(client->geometry()));

@@ -84,6 +84,7 @@ void TestPageOverview::checkListsPagesAndFindings() {
 void TestPageOverview::choosingAFindingShowsItsPage() {
     ExplainWindow w;
     w.load(checkedProject());
+    w.showPanel();
     w.f.click("checkButton");
     auto *results = w.f.control<QListWidget>("checkResults");
     const auto lineRect = [results](int row) {
@@ -102,6 +103,7 @@ void TestPageOverview::choosingAFindingShowsItsPage() {
 void TestPageOverview::checkFollowsTheConditions() {
     ExplainWindow w;
     w.load(checkedProject());
+    w.showPanel();
     w.f.click("checkButton");
     auto *results = w.f.control<QListWidget>("checkResults");
     w.f.click("Command11");   // page 2
