@@ -165,7 +165,10 @@ void RunControls::findCycle() {
 // What was found no longer holds once the board or the rules change; a search under way is
 // for a board that is gone.
 void RunControls::onDocumentChanged() {
-    message_->clear();
+    // Cleared only when it says something: clearing a label lays the whole status bar out
+    // again, at every step of a run.
+    if (!message_->text().isEmpty())
+        message_->clear();
     search_.cancel();
 }
 

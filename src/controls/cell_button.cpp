@@ -24,7 +24,11 @@ void fillBand(QPainter &painter, const QRect &outer, int width, const QColor &co
 
 }  // namespace
 
-CellButton::CellButton(QWidget *parent) : QPushButton(parent) {}
+// A cell covers its whole rectangle (its bevel is drawn on the face it fills itself with), so
+// what lies under it need not be painted first when it changes.
+CellButton::CellButton(QWidget *parent) : QPushButton(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void CellButton::setZoom(int percent) {
     zoom_ = percent;
