@@ -59,8 +59,12 @@ std::string_view viewOf(const QByteArray &bytes) {
 }  // namespace
 
 PatternClipboard::PatternClipboard(Document &document, const LampPictures &lamps, QWidget &board,
-                                   MessageLine showMessage, QObject *parent)
-    : QObject(parent), document_(document), lamps_(lamps), showMessage_(std::move(showMessage)) {
+                                   MessageLine showMessage, bool &showingError, QObject *parent)
+    : QObject(parent),
+      document_(document),
+      lamps_(lamps),
+      showMessage_(std::move(showMessage)),
+      showingError_(showingError) {
     board.setAcceptDrops(true);
     board.installEventFilter(this);
 }

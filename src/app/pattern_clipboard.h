@@ -29,9 +29,10 @@ class PatternClipboard final : public QObject {
 public:
     using MessageLine = std::function<void(const QString &text)>;
 
-    // Takes drops on board, the board's frame.
+    // Takes drops on board, the board's frame. showingError is shared with the other pattern
+    // commands: whether the message line holds a failure of one of them.
     PatternClipboard(Document &document, const LampPictures &lamps, QWidget &board,
-                     MessageLine showMessage, QObject *parent = nullptr);
+                     MessageLine showMessage, bool &showingError, QObject *parent = nullptr);
 
     // The board as the clipboard gets it: RLE, .cells and a picture.
     QMimeData *boardData() const;
@@ -54,7 +55,7 @@ private:
     Document &document_;
     const LampPictures &lamps_;
     MessageLine showMessage_;
-    bool showingError_ = false;  // the message line holds a failure of a paste or a drop
+    bool &showingError_;  // the message line holds a failure of a pattern command
 };
 
 }  // namespace tavimo

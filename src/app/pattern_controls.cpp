@@ -78,9 +78,10 @@ PatternControls::PatternControls(Document &document, const CellPictures &picture
                                  PatternFileCommands::RunSpeed speed, MessageLine showMessage)
     : QObject(&window), document_(document), lamps_(lampPicturesOf(pictures)) {
     files_ = new PatternFileCommands(document, dialogs, lamps_, random, std::move(speed),
-                                     showMessage, this);
+                                     showMessage, showingError_, this);
     auto *board = window.findChild<QWidget *>(QStringLiteral("Frame1"));
-    clipboard_ = new PatternClipboard(document, lamps_, *board, std::move(showMessage), this);
+    clipboard_ =
+        new PatternClipboard(document, lamps_, *board, std::move(showMessage), showingError_, this);
     buildFileItems(*window.findChild<QMenu *>(QStringLiteral("file")));
     buildEditItems(*window.findChild<QMenu *>(QStringLiteral("edit")));
     buildMoves(*window.findChild<QMenu *>(QStringLiteral("boardMenu")),

@@ -58,6 +58,7 @@ private:
 
     Document &document_;
     const LampPictures lamps_;
+    bool showingError_ = false;  // the message line holds a failure of a pattern command
     PatternFileCommands *files_ = nullptr;
     PatternClipboard *clipboard_ = nullptr;
     QAction *importItem_ = nullptr;

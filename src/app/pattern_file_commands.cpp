@@ -53,14 +53,16 @@ std::uint64_t seedFor(const Project &project, RandomSource &random) {
 
 PatternFileCommands::PatternFileCommands(Document &document, PatternDialogs &dialogs,
                                          const LampPictures &lamps, RandomSource &random,
-                                         RunSpeed speed, MessageLine showMessage, QObject *parent)
+                                         RunSpeed speed, MessageLine showMessage,
+                                         bool &showingError, QObject *parent)
     : QObject(parent),
       document_(document),
       dialogs_(dialogs),
       lamps_(lamps),
       random_(random),
       speed_(std::move(speed)),
-      showMessage_(std::move(showMessage)) {}
+      showMessage_(std::move(showMessage)),
+      showingError_(showingError) {}
 
 PatternFileCommands::~PatternFileCommands() = default;
 

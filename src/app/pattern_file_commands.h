@@ -31,9 +31,11 @@ public:
     using MessageLine = std::function<void(const QString &text)>;
     using RunSpeed = std::function<int()>;  // the run's speed, steps a second
 
+    // showingError is shared with the other pattern commands: whether the message line holds a
+    // failure of one of them.
     PatternFileCommands(Document &document, PatternDialogs &dialogs, const LampPictures &lamps,
                         RandomSource &random, RunSpeed speed, MessageLine showMessage,
-                        QObject *parent = nullptr);
+                        bool &showingError, QObject *parent = nullptr);
     ~PatternFileCommands() override;
 
     // Asks for a pattern file and, when the whole file is good, puts it on the board.
@@ -66,7 +68,7 @@ private:
     ExportChoice lastChoice_;  // where the next export dialog starts
     ExportOptions lastOptions_;
     std::unique_ptr<ExportJob> job_;
-    bool showingError_ = false;  // the message line holds a failure of these commands
+    bool &showingError_;  // the message line holds a failure of a pattern command
 };
 
 }  // namespace tavimo

@@ -201,6 +201,7 @@ void TestPatternClipboard::pasteRefusesAndChangesNothing() {
     QCOMPARE(f.shownBoard(), kStartRows);
 }
 
+// A good paste takes back the failure of the one before from the message line.
 void TestPatternClipboard::goodPasteTakesBackTheFailure() {
     WindowFixture f;
     putOnClipboard("x = 12, y = 9\n12o!");
@@ -210,6 +211,18 @@ void TestPatternClipboard::goodPasteTakesBackTheFailure() {
     f.trigger("pasteBoard");
     QCOMPARE(message(f), QString());
     QCOMPARE(f.shownBoard(), kGliderRows);
+
+    // and so does a good import after a failed paste: the pattern commands share the line
+    putOnClipboard("x = 12, y = 9\n12o!");
+    f.trigger("pasteBoard");
+    QVERIFY(!message(f).isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("dot.cells");
+    QVERIFY(writeFile(path, "O\n"));
+    f.patternDialogs->imports << path;
+    f.trigger("importPattern");
+    QCOMPARE(f.shownBoard(), rows({{0, "#......."}}));
+    QCOMPARE(message(f), QString());
 }
 
 // A pattern file dropped on the board is read by its suffix; a dropped text by what it shows.
