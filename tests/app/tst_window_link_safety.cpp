@@ -215,7 +215,9 @@ void TestWindowLinkSafety::closingDuringAnOperationAsks() {
     QFETCH(bool, stop);
     QFETCH(SaveAnswer, saveAnswer);
     QFETCH(bool, closed);
-    DeviceWindow w(300);  // slow: the operation is still under way when the window closes
+    // Slow: the operation is still under way when the window closes, even in a sanitizer's
+    // build, where the question takes long to show. A read-in waits for one answer only.
+    DeviceWindow w(readIn ? 3000 : 300);
     w.drawProject();
     QSignalSpy ended(w.link, &DeviceLink::ended);
     w.f->click(readIn ? "Command16" : "Command15");
