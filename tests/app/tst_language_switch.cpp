@@ -22,6 +22,7 @@
 
 #include "controls/controls.h"
 #include "language/translation.h"
+#include "support/caption_room.h"
 #include "support/cell_drag.h"
 #include "window_fixture.h"
 
@@ -141,20 +142,6 @@ QStringList differences(const Texts &before, const Texts &now) {
         if (before.value(key) != now.value(key))
             lines << key + ": " + before.value(key) + " -> " + now.value(key);
     return lines;
-}
-
-// The room a caption has on its control, as the control draws it.
-int captionRoom(QAbstractButton *button) {
-    if (qobject_cast<QRadioButton *>(button) != nullptr) {
-        QStyleOptionButton look;
-        look.initFrom(button);
-        look.text = button->text();
-        return button->style()
-            ->subElementRect(QStyle::SE_RadioButtonContents, &look, button)
-            .width();
-    }
-    return button->width() -
-           2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/caption_room.h"
 #include "window_fixture.h"
 
 using namespace tavimo;
@@ -67,20 +68,6 @@ void press(const QKeySequence &key) {
 
 QWidget *designedArea(const WindowFixture &f) {
     return f.control("Frame1")->parentWidget();
-}
-
-// The room a caption has on its control, as the control draws it.
-int captionRoom(QAbstractButton *button) {
-    if (qobject_cast<QRadioButton *>(button) != nullptr) {
-        QStyleOptionButton look;
-        look.initFrom(button);
-        look.text = button->text();
-        return button->style()
-            ->subElementRect(QStyle::SE_RadioButtonContents, &look, button)
-            .width();
-    }
-    return button->width() -
-           2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
 }
 
 }  // namespace
